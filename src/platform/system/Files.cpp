@@ -1,0 +1,124 @@
+#include "platform/system/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/system/Log.h"
+
+namespace ringland {
+namespace {
+
+namespace fs = std::filesystem;
+using Status = Files::Contents::Status;
+
+constexpr off_t largestFile = 64 << 20;
+constexpr mode_t fileMode = 0644;
+
+std::function<bool()> injectedFault;
+
+/// Makes a system call, again if a signal interrupts it.
+template <class Result, class... Params, class... Args>
+Result call(Result (*function)(Params...), Args... args) {
+  if (injectedFault && injectedFault()) {
+    errno = EIO;
+    return -1;
+  }
+  Result result;
+  do {
+    result = function(args...);
+  } while (result < 0 && errno == EINTR);
+  return result;
+}
+
+int openFile(const char* path, int flags) { return ::open(path, flags | O_CLOEXEC, fileMode); }
+
+class Descriptor {
+ public:
+  Descriptor(const fs::path& path, int flags) : number(call(openFile, path.c_str(), flags)) {}
+  Descriptor(const Descriptor&) = delete;
+  ~Descriptor() {
+    const int error = errno;
+    if (isOpen()) ::close(number);
+    errno = error;
+  }
+  bool isOpen() const { return number >= 0; }
+  bool sync() const { return isOpen() && call(::fsync, number) == 0; }
+
+  const int number;
+};
+
+bool failed(std::string_view action, const fs::path& file) {
+  Log::warn("Cannot {} {}: {}", action, file.string(), std::strerror(errno));
+  return false;
+}
+
+bool meansMissing(int error) { return error == ENOENT || error == ENOTDIR; }
+
+Files::Contents readOnce(const fs::path& path) {
+  const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+  if (!file.isOpen()) return {meansMissing(errno) ? Status::missing : Status::failed};
+
+  struct stat info {};
+  if (call(::fstat, file.number, &info) < 0) return {};
+  // Too large to be one of ours: it reads as empty, which no decoder takes.
+  std::string bytes(info.st_size <= largestFile ? info.st_size : 0, '\0');
+  for (size_t done = 0; done < bytes.size();) {
+    const ssize_t count = call(::read, file.number, bytes.data() + done, bytes.size() - done);
+    if (count <= 0) return {};
+    done += count;
+  }
+  return {Status::read, std::move(bytes)};
+}
+
+bool writeAndSync(const fs::path& path, std::string_view bytes) {
+  const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+  while (file.isOpen() && !bytes.empty()) {
+    const ssize_t count = call(::write, file.number, bytes.data(), bytes.size());
+    if (count < 0) return false;
+    bytes.remove_prefix(count);
+  }
+  return file.sync();
+}
+
+bool syncFolderOf(const fs::path& file) {
+  return Descriptor(file.has_parent_path() ? file.parent_path() : ".", O_RDONLY | O_DIRECTORY).sync();
+}
+
+}  // namespace
+
+Files::Contents Files::read(const fs::path& file) {
+  Contents contents = readOnce(file);
+  // One hiccup of the disk should not make a good file count as lost.
+  if (contents.status == Status::failed) contents = readOnce(file);
+  if (contents.status == Status::failed) failed("read", file);
+  return contents;
+}
+
+bool Files::exists(const fs::path& file) { return call(::access, file.c_str(), F_OK) == 0 || !meansMissing(errno); }
+
+bool Files::write(const fs::path& file, std::string_view bytes) {
+  const fs::path temporary = file.string() + ".tmp";
+  if (!writeAndSync(temporary, bytes) || call(::rename, temporary.c_str(), file.c_str()) < 0) {
+    failed("write", file);
+    call(::unlink, temporary.c_str());
+    return false;
+  }
+  return syncFolderOf(file) || failed("sync the folder of", file);
+}
+
+bool Files::copy(const fs::path& from, const fs::path& to) {
+  const Contents contents = read(from);
+  return contents && write(to, contents.bytes);
+}
+
+bool Files::remove(const fs::path& file) {
+  return call(::unlink, file.c_str()) == 0 || meansMissing(errno) || failed("remove", file);
+}
+
+void Files::injectFaults(std::function<bool()> nextCallFails) { injectedFault = std::move(nextCallFails); }
+
+}  // namespace ringland

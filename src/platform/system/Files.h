@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace ringland {
+
+/// Whole files. Whenever the process dies or the disk fails, a file holds either its old or its new bytes.
+/// Failures are logged and returned, never thrown.
+class Files {
+ public:
+  struct Contents {
+    enum class Status { read, missing, failed };
+    Status status = Status::failed;
+    std::string bytes;
+
+    explicit operator bool() const { return status == Status::read; }
+  };
+
+  static Contents read(const std::filesystem::path& file);
+  /// False only when the file is known not to be there.
+  static bool exists(const std::filesystem::path& file);
+  /// The bytes are on the disk when this returns true.
+  static bool write(const std::filesystem::path& file, std::string_view bytes);
+  static bool copy(const std::filesystem::path& from, const std::filesystem::path& to);
+  static bool remove(const std::filesystem::path& file);
+
+  /// For tests: asked before every system call, which fails when the answer is true. Failing all calls from the n-th
+  /// on leaves the disk as a process would that died there. Pass nothing to end it.
+  static void injectFaults(std::function<bool()> nextCallFails = {});
+};
+
+}  // namespace ringland
