@@ -13,8 +13,8 @@ class InteractiveContainer : public RotatableItem {
   enum class Activity { deactive, active };
   enum class FluidLevelState { full, empty };
 
-  int rotation = 100;               ///< The tilt, in degrees.
-  std::string audioName = "none";   ///< The world sound of the pouring; "none" stands for the item's name.
+  int rotation = 100;                      ///< The tilt, in degrees.
+  std::string audioName = "none";          ///< The world sound of the pouring; "none" stands for the item's name.
   std::vector<Ref<Object>> rayTransforms;  ///< Below these it looks for something to fill.
   Ref<Object> spritePivot;
   Ref<Object> rotationPoint;  ///< Where the pivot sits while it pours.
