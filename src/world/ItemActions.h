@@ -1,15 +1,14 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/ParticleSystem.h"
 
-// What many props do alike. Every pointer here may be null, and then nothing happens. (To show or hide an optional
-// object there is `setActive`; for named sounds, `playWorldSound`.)
+// What many props do alike. Every pointer here may be null, and then nothing happens. (For other optional parts there
+// are `setActive`, `play` and `stop`; for named sounds, `playWorldSound`.)
 namespace ringland {
 
-class AudioSource;
 class Container;
 class ItemBase;
-class ParticleSystem;
 
 /// A new item with its full record, in no container yet. Null when no template has that name.
 ItemBase* makeItem(std::string_view templateName);
@@ -37,13 +36,9 @@ void startShake(Target object, Vec2 amplitude, Seconds cycle);
 /// Cancels the object's tweens and puts it back.
 void stopShake(Target object, Vec3 restingLocalPosition);
 
-void play(AudioSource* sound);
-void play(ParticleSystem* particles);
 /// Starts it unless it is playing.
 void keepPlaying(AudioSource* sound);
 void keepPlaying(ParticleSystem* particles);
-void stop(AudioSource* sound);
-void stop(ParticleSystem* particles);
 /// The one-shot particle "Particle/<name>" at a point of the world.
 void burst(std::string_view particleName, Vec3 position);
 

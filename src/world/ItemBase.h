@@ -7,8 +7,8 @@ namespace ringland {
 class AudioSource;
 class Container;
 class IlluminateZone;
-class MeshRenderer;
 class PortableItem;
+class Rig;
 class SortingGroup;
 class SpriteRenderer;
 struct ItemData;
@@ -94,7 +94,7 @@ class ItemBase : public Component {
   MaterialType materialType = MaterialType::defaultMat;
   float currentWaterline = 0;
   std::vector<Ref<SpriteRenderer>> spriteRendererList;
-  std::vector<Ref<MeshRenderer>> meshRendererList;
+  std::vector<Ref<Rig>> meshRendererList;
   Color32 currentSpriteColor;
   std::vector<std::pair<Ref<IlluminateZone>, Color32>> lights;
   bool illuminated = false;
