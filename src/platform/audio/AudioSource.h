@@ -36,7 +36,8 @@ class AudioSource final : public Component {
   friend class Audio;
   enum class State { stopped, playing, paused };
 
-  void step();
+  /// False once it no longer plays.
+  bool step();
   void halt(State state);
   void releaseVoice();
   float audibleVolume() const;

@@ -3,8 +3,6 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alext.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <unordered_map>
@@ -12,20 +10,14 @@
 #include "platform/audio/Clip.h"
 #include "platform/audio/ClipFormat.h"
 #include "platform/system/Log.h"
+#include "platform/system/QuietErrors.h"
 
 namespace ringland {
 namespace {
 
-/// Where there is no sound card, the system's sound libraries print a page of complaints.
 ALCdevice* openDeviceQuietly() {
-  const int errors = dup(STDERR_FILENO);
-  const int nowhere = ::open("/dev/null", O_WRONLY);
-  dup2(nowhere, STDERR_FILENO);
-  ALCdevice* device = alcOpenDevice(nullptr);
-  dup2(errors, STDERR_FILENO);
-  close(nowhere);
-  close(errors);
-  return device;
+  const QuietErrors quiet;
+  return alcOpenDevice(nullptr);
 }
 
 ALuint loadBuffer(const Clip& clip) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/render/Sprite.h"
@@ -17,6 +18,8 @@ struct Posture {
   const Sprite* sprite = nullptr;
   bool active = true;
 };
+
+Color mix(const Color& from, const Color& to, float share);
 
 /// Keyed tracks and events, for `Animator` and `Rig`. Their field `animations` is a map of these:
 ///
@@ -72,6 +75,9 @@ struct Playhead {
   bool loop = false;
   bool ended = true;
 
+  /// At the start of the animation of that name. An unknown name is noted as missing, and gives nothing.
+  static std::optional<Playhead> start(const Animations& animations, std::string_view name);
+  std::string_view name() const { return animation ? std::string_view(animation->name) : ""; }
   /// Moves on by a frame; gives the names of the events passed.
   std::vector<std::string> advance();
 };

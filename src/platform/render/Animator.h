@@ -15,7 +15,6 @@ class Animator final : public Component {
 
   void describe(Fields& fields) override;
   void onEnable() override;
-  void onDisable() override;
 
   /// From its start. An unknown name is noted as missing.
   void play(std::string_view name);

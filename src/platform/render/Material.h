@@ -26,6 +26,8 @@ struct Material {
   void describe(Fields& fields);
   /// The shared material at a path such as "Materials/ItemMaterial", or null.
   static Material* load(std::string_view path);
+  /// That of renderers in the world which name none.
+  static const Material& standard();
 };
 
 void decode(const Value& value, Material*& out);

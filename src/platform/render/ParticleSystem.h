@@ -89,14 +89,15 @@ class ParticleSystem final : public Renderer {
   void emitDue();
   void emit();
   void moveParticles();
-  bool reportsContact(Vec2 from, Vec2 to, LayerMask layers);
+  void reportContacts();
+  Collider* colliderHitBy(const Particle& particle, LayerMask layers) const;
+  float sizeOf(const Particle& particle) const;
   Pose space() const;
 
   std::vector<Particle> particles_;
   float time_ = 0;
   float owed_ = 0;
   bool playing_ = false;
-  bool listed_ = false;
 };
 
 /// For optional systems: none is ignored.

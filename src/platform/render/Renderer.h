@@ -9,6 +9,10 @@ namespace ringland {
 
 class Painter;
 
+/// Overlaps nothing, and is where `merged` starts from.
+inline constexpr Bounds nowhere{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+inline Bounds merged(const Bounds& a, const Bounds& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+
 /// From back to front. "Overlay" is for what lies over the whole world, "Screen" for canvases and screen effects.
 enum class SortingLayer { Background, World, Item, ItemDrag, Overlay, Screen };
 

@@ -39,7 +39,6 @@ class Rig final : public Renderer {
   void describe(Fields& fields) override;
   void onCreate() override;
   void onEnable() override;
-  void onDisable() override;
   Bounds bounds() const override;
   void draw(Painter& painter) const override;
 
@@ -58,6 +57,7 @@ class Rig final : public Renderer {
  private:
   void step();
   void placeBones();
+  Pose poseOfBone(const Bone& bone) const;
   bool shows(const Bone& bone) const;
 
   Skeleton skeleton_;

@@ -29,8 +29,12 @@ struct Sprite {
 
   /// By "sheet/id"; null when there is none.
   static const Sprite* find(std::string_view name);
+  /// A white disc with a soft edge, one unit across, about its pivot.
+  static const Sprite& dot();
   /// Unpacks a tile's `sheet_format::tileBytes`. Throws `ContentError`.
   static void readTile(std::uint32_t tile, void* pixels);
+  /// Counts the times that the tiles were numbered anew, for other content.
+  static inline int edition = 0;
 };
 
 /// In content a sprite's name; `~` or "" for none.

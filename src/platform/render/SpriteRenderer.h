@@ -21,6 +21,10 @@ class SpriteRenderer : public Renderer {
   Bounds localBounds() const;
   void draw(Painter& painter) const override;
 
+ protected:
+  /// From the sprite's coordinates to the world, stretched and flipped.
+  Pose spritePose() const;
+
  private:
   Vec2 stretch() const;
 };

@@ -11,8 +11,6 @@ class TileCache {
  public:
   static constexpr int slotsPerRow = 64;
   static constexpr int slotCount = slotsPerRow * slotsPerRow;
-  /// Always holds plain white.
-  static constexpr int whiteSlot = 0;
 
   struct Upload {
     std::uint32_t tile;
@@ -24,12 +22,14 @@ class TileCache {
 
   /// The tile's slot, with an upload added if it is not there yet. None when all slots were used since `releaseAll`.
   std::optional<int> use(std::uint32_t tile, std::vector<Upload>& uploads) {
-    if (tile >= slotOfTile.size() || slotOfTile[tile] == whiteSlot) return admit(tile, uploads);
+    if (tile >= slotOfTile.size() || slotOfTile[tile] == noSlot) return admit(tile, uploads);
     slots[slotOfTile[tile]].lastRound = round;
     return slotOfTile[tile];
   }
 
  private:
+  static constexpr int noSlot = 0;
+
   struct Slot {
     std::optional<std::uint32_t> tile;
     std::uint64_t lastRound = 0;
@@ -40,7 +40,7 @@ class TileCache {
   std::vector<Slot> slots{slotCount};
   std::vector<std::uint16_t> slotOfTile;
   std::uint64_t round = 1;
-  int hand = whiteSlot;
+  int hand = noSlot;
 };
 
 }  // namespace ringland

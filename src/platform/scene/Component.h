@@ -93,7 +93,7 @@ class Component : public Entity {
 struct ComponentType {
   Component* (*make)();
   bool (*isInstance)(const Component&);
-  bool hasFirstFrame, hasUpdate, hasLateUpdate, watchesMoves, watchesTriggers;
+  bool hasFirstFrame, hasUpdate, hasLateUpdate, watchesMoves, watchesTriggers, watchesVisibility;
 
   /// The class that content calls `name`, or null.
   static const ComponentType* named(std::string_view name);
@@ -111,7 +111,8 @@ const ComponentType& componentType() {
       RINGLAND_OVERRIDES(update),
       RINGLAND_OVERRIDES(lateUpdate),
       RINGLAND_OVERRIDES(onMoved),
-      RINGLAND_OVERRIDES(onTriggerEnter) || RINGLAND_OVERRIDES(onTriggerStay) || RINGLAND_OVERRIDES(onTriggerExit)};
+      RINGLAND_OVERRIDES(onTriggerEnter) || RINGLAND_OVERRIDES(onTriggerStay) || RINGLAND_OVERRIDES(onTriggerExit),
+      RINGLAND_OVERRIDES(onBecameVisible)};
 #undef RINGLAND_OVERRIDES
   return type;
 }
