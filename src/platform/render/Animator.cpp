@@ -16,8 +16,12 @@ Roster<Animator> playing;
 
 Posture postureOf(const Object& object) {
   const auto* renderer = object.get<SpriteRenderer>();
-  return {object.localPosition(), object.localAngle(), object.localScale(), renderer ? renderer->color : Color{},
-          renderer ? renderer->sprite : nullptr, object.activeSelf()};
+  return {object.localPosition(),
+          object.localAngle(),
+          object.localScale(),
+          renderer ? renderer->color : Color{},
+          renderer ? renderer->sprite : nullptr,
+          object.activeSelf()};
 }
 
 void adopt(Object& object, const Posture& posture) {

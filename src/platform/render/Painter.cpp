@@ -77,8 +77,8 @@ void Painter::addPieces(const Sprite& sprite, const Pose& pose, Color32 color, s
                         Vec2 repeat) {
   // Every corner comes from this one mapping, so neighbouring tiles and copies meet exactly.
   const Vec2 size = sprite.area.size();
-  const Pose toPicture{pose.xAxis * size.x * zoom_, pose.yAxis * size.y * zoom_,
-                       {project(pose.apply(sprite.area.min)), 0}};
+  const Pose toPicture{
+      pose.xAxis * size.x * zoom_, pose.yAxis * size.y * zoom_, {project(pose.apply(sprite.area.min)), 0}};
   const bool single = sprite.pieces.size() == 1;
   for (Vec2 copy(0); copy.y < repeat.y; ++copy.y) {
     for (copy.x = 0; copy.x < repeat.x; ++copy.x) {
