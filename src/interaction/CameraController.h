@@ -27,7 +27,7 @@ class CameraControllerBase : public Component {
 
   // Positions are on the screen.
   virtual void startMove(Vec2 pos);
-  virtual void move(Vec2 pos);
+  void move(Vec2 pos);
   void stopMove(Vec2 pos);
   Vec3 setTouchPoint(Vec2 screenTouchPosition) const;
   void setEnable(bool en) { enable = en; }
@@ -36,8 +36,6 @@ class CameraControllerBase : public Component {
 
  protected:
   Object* camera() const;
-  /// Makes where the camera stands the place it is heading for.
-  void AnchorAt(Vec2 pos);
 
   float xDistance = 0;  ///< The finger's travel since it went down.
 
@@ -73,7 +71,6 @@ class CameraController : public CameraControllerBase {
   void lateUpdate() override;
 
   void startMove(Vec2 pos) override;
-  void move(Vec2 pos) override;
   /// Scrolls to a point of the world for a dragged item.
   void AutoMove(Vec3 pos);
   /// Puts the camera at rest at a world x, with the countries there built.

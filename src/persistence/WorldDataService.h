@@ -1,14 +1,11 @@
 #pragma once
 
 #include "persistence/Records.h"
-#include "platform/scene/Component.h"
+#include "persistence/SaveDataService.h"
 
 namespace ringland {
 
-class Container;
 class Country;
-class ItemBase;
-class SaveDataService;
 class World;
 
 /// Owns the world's records: makes or loads them, and decides when they are written. Items, containers and countries
@@ -28,6 +25,8 @@ class WorldDataService : public Component {
   static inline bool checkVersion = true;         ///< The version check is still due in this run.
 
   Ref<SaveDataService> saveDataService;
+  /// Called when the app regains focus with the world on screen.
+  static inline std::function<void()> onNewSession;
 
   void describe(Fields& fields) override;
   void onCreate() override;
@@ -54,32 +53,16 @@ class WorldDataService : public Component {
   std::shared_ptr<CountryData> GetNewCountryData(Country* country) const;
   std::shared_ptr<CountryData> AddCountryData(Country* country);
   void RemoveCountryData(const std::shared_ptr<CountryData>& record);
-  /// A record of the item as it stands, with its containers and all in them. It links nothing.
-  static std::shared_ptr<ItemData> GetNewItemData(ItemBase* item);
-
-  /// Call this when an item's record leaves a container's: while the item is carried or driven, it is saved there.
-  static void RememberOrigin(ItemBase* item, Container* container);
-  /// The bytes of a world file: the records, and those of the items that lie in no container just now.
-  static std::string EncodeWorld();
 
  private:
-  struct Origin {
-    Ref<ItemBase> item;
-    std::shared_ptr<ContainerData> container;
-    size_t index;
-    Vec3 position;
-    int sortingOrder;
-  };
-
   static void WriteVersion();
+  static void Save(SaveDataService::SaveType type);
   std::shared_ptr<WorldData> GetNewWorldData() const;
   std::string GetNeighbourCountry(Country* country, std::string_view dir) const;
-  Origin PlaceToSave(ItemBase* item) const;
 
   Ref<World> world;
   std::vector<Ref<Country>> countryList;  ///< As the scene has them, before any is built.
   std::vector<std::string> countryNameList;
-  std::vector<Origin> origins;
 };
 
 }  // namespace ringland

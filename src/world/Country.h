@@ -19,14 +19,12 @@ class Country : public ItemBase {
   Ref<Object> countryHolder;
   Ref<Object> landmark;               ///< A placeholder's; it stays in sight when the country is cleared.
   Ref<Object> illuminateZones;        ///< Its children carry the lights that come on at night.
-  std::vector<Ref<Fire>> fireplaces;  ///< Those in the country count too, without being listed.
 
   std::vector<Ref<IlluminateZone>> staticLights;
   std::string countryName, leftNeighbour, rightNeighbour;
   std::shared_ptr<CountryData> countryData;
 
   void describe(Fields& fields) override;
-  void onCreate() override;
 
   void Init(std::shared_ptr<CountryData> data, bool spawn);
   /// Gives the country that takes this one's place; null when there is no template.
@@ -45,7 +43,8 @@ class Country : public ItemBase {
   void ToggleIlluminatedZones();
 
  private:
-  std::vector<Fire*> Fires() const;
+  /// Looked for each time, because camp fires can be carried from one country to another.
+  std::vector<Fire*> fireplaces() const;
 };
 
 }  // namespace ringland

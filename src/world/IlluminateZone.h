@@ -40,7 +40,7 @@ class IlluminateZone : public Component {
   Color32 GetCurrentColor(const ItemBase* itemBase) const;
 
  private:
-  void ReturnToOrigin();
+  void PutAway();
 };
 
 }  // namespace ringland

@@ -49,8 +49,11 @@ class PortableLamp : public ActivatableItem {
   void SwitchOn();
   void SwitchOff(bool forceQuit);
   void HideGlow();
+  bool IsShining() const { return glow && glow->activeSelf(); }
 
  private:
+  void Shine();
+  void GoDark();
   void Silence();
 };
 
