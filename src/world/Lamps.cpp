@@ -46,7 +46,7 @@ void Lamp::ToggleState() { World::isNight() ? Activate(State::on) : Deactivate(S
 void Lamp::SetState(State newState) {
   // The world passes it on to every lamp, this one too.
   World::instance->SetTimeOfDay(newState == State::on ? World::TimeOfDay::nightTime : World::TimeOfDay::daytime);
-  SoundFX::playSound("switchLamp", "WorldSFX");
+  playWorldSound("switchLamp");
 }
 
 void Lamp::Activate(State newState) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "interaction/SwitchBase.h"
-#include "world/ActivatableItem.h"
+#include "world/ItemBases.h"
 #include "world/MaterialProtector.h"
 
 namespace ringland {
