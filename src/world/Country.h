@@ -17,8 +17,8 @@ class Country : public ItemBase {
   Bundle bundle = Bundle::main;
   bool isMainCountry = false;  ///< The one at x 0.
   Ref<Object> countryHolder;
-  Ref<Object> landmark;               ///< A placeholder's; it stays in sight when the country is cleared.
-  Ref<Object> illuminateZones;        ///< Its children carry the lights that come on at night.
+  Ref<Object> landmark;         ///< A placeholder's; it stays in sight when the country is cleared.
+  Ref<Object> illuminateZones;  ///< Its children carry the lights that come on at night.
 
   std::vector<Ref<IlluminateZone>> staticLights;
   std::string countryName, leftNeighbour, rightNeighbour;

@@ -14,7 +14,8 @@ Vec3 Utils::getTouchPos(Vec2 coords, const Camera* targetCamera) {
 
 Vec2 Utils::getFrustrumSize(const Camera* camera) {
   constexpr float degreesPerOrthographicUnit = 10;
-  const float angle = camera->orthographic ? camera->orthographicSize * degreesPerOrthographicUnit : camera->fieldOfView;
+  const float angle =
+      camera->orthographic ? camera->orthographicSize * degreesPerOrthographicUnit : camera->fieldOfView;
   const float height = std::abs(camera->position().z * 2 * std::tan(glm::radians(angle / 2)));
   return {height * Camera::aspect(), height};
 }

@@ -1,5 +1,7 @@
 #include "world/World.h"
 
+#include <fmt/format.h>
+
 #include "interaction/CameraController.h"
 #include "persistence/PostOffice.h"
 #include "persistence/WorldCheck.h"
