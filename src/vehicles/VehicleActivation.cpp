@@ -205,7 +205,8 @@ void VehicleBase::SwitchLightsOff() {
 
 void VehicleBase::AddSoundEngine() {
   if (soundEngine) return;
-  const Object* sounds = instantiate(Resources::load("VehicleSounds/soundEngine_" + name()), findObject("VehicleSound"));
+  const Object* sounds =
+      instantiate(Resources::load("VehicleSounds/soundEngine_" + name()), findObject("VehicleSound"));
   if (!sounds) return;
   soundEngine = sounds->get<VehicleSoundEngine>();
   soundEngine->vehicleBase = this;

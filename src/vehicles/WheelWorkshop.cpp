@@ -89,7 +89,8 @@ void WheelItem::onTriggerStay(Collider& other) {
 }
 
 void WheelItem::onTriggerExit(Collider& other) {
-  if (wheelContainer && wheelContainer == other.get<WheelContainer>()) std::exchange(wheelContainer, nullptr)->Deactivate();
+  if (wheelContainer && wheelContainer == other.get<WheelContainer>())
+    std::exchange(wheelContainer, nullptr)->Deactivate();
 }
 
 void WheelItem::OnStopDrag() {

@@ -47,7 +47,7 @@ void blendInto(Posture& to, const Posture& from, float share) {
 
 }  // namespace
 
-void decode(const Value& value, Skeleton& out) {
+void decode(const Value& value, Bones& out) {
   if (!value.isMap()) value.fail("a map of bones by their names is expected");
   out.bones.clear();
   for (const Value& bone : value.items) out.bones.push_back(readBone(bone, value));

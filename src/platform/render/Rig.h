@@ -17,11 +17,11 @@ struct Bone {
 
 /// In content a map, drawn in its order, back to front:
 /// `leg: {parent: body, at: [0.5, -1], angle: 0, scale: 1, sprite: zoo/leg, color: "#ffffff", active: true}`.
-struct Skeleton {
+struct Bones {
   std::vector<Bone> bones;
 };
 
-void decode(const Value& value, Skeleton& out);
+void decode(const Value& value, Bones& out);
 
 /// A cut-out figure: sprites on bones, moved by animations whose tracks are named after the bones.
 /// It is one renderer, with one material and one place in the drawing order.
@@ -60,7 +60,7 @@ class Rig final : public Renderer {
   Pose poseOfBone(const Bone& bone) const;
   bool shows(const Bone& bone) const;
 
-  Skeleton skeleton_;
+  Bones skeleton_;
   Playhead playhead_;
   std::vector<Posture> blendFrom_;
   float blended_ = 1;
