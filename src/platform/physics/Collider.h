@@ -33,6 +33,7 @@ class Collider : public Component {
   friend class ColliderIndex;
   int proxy_ = -1;
   int watcherProxy_ = -1;
+  int overlaps_ = 0;
   bool stale_ = false;
   bool moved_ = false;
 };

@@ -83,6 +83,7 @@ class Component : public Entity {
   std::uint16_t routineEpoch_ = 0;
   bool enabled_ = true;
   bool running_ = false;
+  bool announced_ = false;  // It has had onEnable and no onDisable since.
   bool created_ = false;
   bool started_ = false;
   bool listed_ = false;
