@@ -205,7 +205,9 @@ class Node {
 
   /// A renderer whose sprite, or a source whose clip, was given as none is left out: parameters may be optional.
   static bool lostItsSubject(const Part& part, const Value& component) {
-    const std::string_view subject = part.type == "SpriteRenderer" ? "sprite" : part.type == "AudioSource" ? "clip" : "";
+    const std::string_view subject = part.type == "SpriteRenderer" ? "sprite"
+                                     : part.type == "AudioSource"  ? "clip"
+                                                                   : "";
     const Value* given = component.find(subject);
     return part.fields.contains(subject) && (!given || !isTrue(*given));
   }

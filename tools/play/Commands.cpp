@@ -39,7 +39,8 @@ T amount(const std::string& word) {
 double rounded(float number) { return std::round(number * 100.0) / 100; }
 
 Json describe(ItemBase& item) {
-  const Container* container = item.parentContainer && item.parentContainer->Holds(&item) ? item.parentContainer : nullptr;
+  const Container* container =
+      item.parentContainer && item.parentContainer->Holds(&item) ? item.parentContainer : nullptr;
   const Vec2 pixel = Point(&item).pixel(), screen = Input::screenSize();
   const bool onScreen = item.object()->active() && Bounds{{0, 0}, screen}.contains(pixel);
   return {{"id", item.object()->id()},

@@ -36,7 +36,8 @@ class Checker {
   void expect(bool holds, const Component& subject, std::string_view fault) {
     if (holds) return;
     const Vec3 at = subject.position();
-    faults_.push_back(fmt::format("{} #{} at {:.1f},{:.1f} {}", subject.name(), subject.object()->id(), at.x, at.y, fault));
+    faults_.push_back(
+        fmt::format("{} #{} at {:.1f},{:.1f} {}", subject.name(), subject.object()->id(), at.x, at.y, fault));
   }
 
   void checkContainers(const ItemBase& owner) {

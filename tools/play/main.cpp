@@ -14,7 +14,11 @@ int main(int count, char** arguments) {
   CLI::App line("Plays Ringland without a window, one command a line.");
   line.add_option("--data", data, "The data folder; otherwise a temporary one");
   line.add_option("--seed", options.seed);
-  line.add_option("--size", size, "WxH")->delimiter('x')->expected(2)->allow_extra_args(false)->check(CLI::Range(64, 8192));
+  line.add_option("--size", size, "WxH")
+      ->delimiter('x')
+      ->expected(2)
+      ->allow_extra_args(false)
+      ->check(CLI::Range(64, 8192));
   line.add_option("--country", options.country, "Starts there instead of at the intro");
   line.add_option("--fixture", options.fixture, "Adds the templates of tests/content/NAME.yaml");
   line.add_option("script", script, "Otherwise standard input")->check(CLI::ExistingFile);

@@ -11,7 +11,9 @@ std::mt19937_64 generator;
 
 void Random::seed(std::uint64_t seed) { generator.seed(seed); }
 
-float Random::range(float low, float high) { return glm::mix(low, high, std::generate_canonical<float, 24>(generator)); }
+float Random::range(float low, float high) {
+  return glm::mix(low, high, std::generate_canonical<float, 24>(generator));
+}
 
 int Random::integer(int low, int end) {
   return end <= low ? low : std::uniform_int_distribution<int>(low, end - 1)(generator);

@@ -173,22 +173,27 @@ Tween Tweener::move(Vec3 to, Seconds time) const {
   return property(object_, to, time, &Object::position, &Object::setPosition);
 }
 Tween Tweener::moveX(float to, Seconds time) const {
-  return number(object_, to, time, [](Object& o) { return o.position().x; }, &Object::setX);
+  return number(
+      object_, to, time, [](Object& o) { return o.position().x; }, &Object::setX);
 }
 Tween Tweener::moveY(float to, Seconds time) const {
-  return number(object_, to, time, [](Object& o) { return o.position().y; }, &Object::setY);
+  return number(
+      object_, to, time, [](Object& o) { return o.position().y; }, &Object::setY);
 }
 Tween Tweener::moveLocal(Vec3 to, Seconds time) const {
   return property(object_, to, time, &Object::localPosition, &Object::setLocalPosition);
 }
 Tween Tweener::moveLocalX(float to, Seconds time) const {
-  return number(object_, to, time, [](Object& o) { return o.localPosition().x; }, &Object::setLocalX);
+  return number(
+      object_, to, time, [](Object& o) { return o.localPosition().x; }, &Object::setLocalX);
 }
 Tween Tweener::moveLocalY(float to, Seconds time) const {
-  return number(object_, to, time, [](Object& o) { return o.localPosition().y; }, &Object::setLocalY);
+  return number(
+      object_, to, time, [](Object& o) { return o.localPosition().y; }, &Object::setLocalY);
 }
 Tween Tweener::moveLocalZ(float to, Seconds time) const {
-  return number(object_, to, time, [](Object& o) { return o.localPosition().z; }, &Object::setLocalZ);
+  return number(
+      object_, to, time, [](Object& o) { return o.localPosition().z; }, &Object::setLocalZ);
 }
 
 Tween Tweener::moveAlong(std::vector<Vec3> points, Seconds time, bool turnAlongPath) const {
@@ -206,10 +211,12 @@ Tween Tweener::scale(Vec2 to, Seconds time) const {
       [](Object& o, Vec3 v) { o.setLocalScale(Vec2(v)); });
 }
 Tween Tweener::scaleX(float to, Seconds time) const {
-  return number(object_, to, time, [](Object& o) { return o.localScale().x; }, &Object::setLocalScaleX);
+  return number(
+      object_, to, time, [](Object& o) { return o.localScale().x; }, &Object::setLocalScaleX);
 }
 Tween Tweener::scaleY(float to, Seconds time) const {
-  return number(object_, to, time, [](Object& o) { return o.localScale().y; }, &Object::setLocalScaleY);
+  return number(
+      object_, to, time, [](Object& o) { return o.localScale().y; }, &Object::setLocalScaleY);
 }
 
 Tween Tweener::rotateTo(float degrees, Seconds time) const {
@@ -250,7 +257,8 @@ Tween after(Seconds delay, Target object, std::function<void()> call) {
 }
 
 Tween afterUnbound(Seconds delay, Target subject, std::function<void()> call) {
-  return Timers::start({.binding = TweenState::Binding::subject, .object = static_cast<Object*>(subject), .time = delay})
+  return Timers::start(
+             {.binding = TweenState::Binding::subject, .object = static_cast<Object*>(subject), .time = delay})
       .then(std::move(call));
 }
 
@@ -264,7 +272,9 @@ void cancelTweens(Target object) {
 
 bool isTweening(Target object) { return object && Timers::isTweening(*object); }
 
-void Component::invokeAfter(Seconds delay, std::function<void()> call) { Timers::invoke(*this, delay, std::move(call)); }
+void Component::invokeAfter(Seconds delay, std::function<void()> call) {
+  Timers::invoke(*this, delay, std::move(call));
+}
 
 void Component::startRoutine(Routine routine) { Timers::startRoutine(*this, std::move(routine)); }
 
