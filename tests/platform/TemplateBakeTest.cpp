@@ -82,8 +82,8 @@ TEST_F(TemplateBake, AMistakeIsNamedWithItsLine) {
   };
   for (const auto& [line, message] : mistakes) {
     const std::string yaml = fmt::format("Test/thing:\n  at: [0, 0]\n  {}\n", line);
-    EXPECT_THAT([&] { bake(yaml); },
-                ThrowsMessage<ContentError>(testing::AllOf(testing::ContainsRegex("test.yaml:[13]: "), HasSubstr(message))));
+    EXPECT_THAT([&] { bake(yaml); }, ThrowsMessage<ContentError>(testing::AllOf(
+                                         testing::ContainsRegex("test.yaml:[13]: "), HasSubstr(message))));
   }
 }
 

@@ -48,7 +48,9 @@ TEST_F(TimeTest, ShakesPingPongsAndCurvesComeBackToTheirStart) {
   const std::function<Tween()> ways[] = {
       [&] { return tween(thing).moveLocalX(1, 0.5s).ease(Ease::shake).loop(2); },
       [&] { return tween(thing).moveLocalX(6, 0.5s).pingPong(1); },
-      [&] { return tween(thing).moveLocalX(6, 1s).ease(Curve{{{0, 0}, {0.3F, 1}, {1, 0}}}); }};
+      [&] {
+        return tween(thing).moveLocalX(6, 1s).ease(Curve{{{0, 0}, {0.3F, 1}, {1, 0}}});
+      }};
   for (const auto& start : ways) {
     const Tween running = start();
     float farthest = 0;
