@@ -1,0 +1,58 @@
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <random>
+#include <span>
+
+#include "platform/App.h"
+#include "platform/audio/Audio.h"
+#include "platform/render/Window.h"
+#include "shell/Start.h"
+
+namespace {
+
+using namespace ringland;
+
+struct Arguments {
+  AppOptions app{.content = App::defaultContent(),
+                 .dataFolder = App::defaultDataFolder(),
+                 .seed = std::random_device()()};
+  std::string country;
+};
+
+Arguments parse(std::span<char*> words) {
+  Arguments arguments;
+  for (std::size_t i = 1; i < words.size(); i += 2) {
+    const std::string_view option = i + 1 < words.size() ? words[i] : "";
+    if (option == "--data") {
+      arguments.app.dataFolder = words[i + 1];
+    } else if (option == "--country") {
+      arguments.country = words[i + 1];
+    } else {
+      throw std::runtime_error("the options are --data FOLDER and --country NAME");
+    }
+  }
+  return arguments;
+}
+
+void play(const Arguments& arguments) {
+  App app(arguments.app);
+  Window window(arguments.app.screenSize);
+  Audio audio;
+  if (arguments.country.empty()) {
+    startAtIntro();
+  } else {
+    startInWorld(arguments.country);
+  }
+  window.run(app, audio);
+  app.quit();
+}
+
+}  // namespace
+
+int main(int count, char** words) try {
+  play(parse(std::span(words, count)));
+} catch (const std::exception& error) {
+  fmt::print(stderr, "Ringland: {}\n", error.what());
+  return EXIT_FAILURE;
+}
