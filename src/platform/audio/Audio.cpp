@@ -4,7 +4,7 @@
 #include "platform/Subsystems.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/ClipFormat.h"
-#include "platform/audio/Mixer.h"
+#include "platform/audio/SoundDevice.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Roster.h"
@@ -18,7 +18,7 @@ namespace {
 constexpr std::size_t mostStarted = 10'000;
 constexpr float lowestPitch = 0.01F;
 
-std::unique_ptr<Mixer> mixer;
+std::unique_ptr<SoundDevice> device;
 Roster<AudioSource> playing;
 std::vector<const Clip*> started;
 
@@ -27,8 +27,8 @@ const AtAppStart reset([] { started.clear(); });
 }  // namespace
 
 Audio::Audio(Output output) {
-  mixer = Mixer::open(output == Output::loopback);
-  if (!mixer) Log::warn("There is no sound device; playing on in silence.");
+  device = SoundDevice::open(output == Output::loopback);
+  if (!device) Log::warn("There is no sound device; playing on in silence.");
 }
 
 Audio::~Audio() {
@@ -36,15 +36,15 @@ Audio::~Audio() {
     source.releaseVoice();
     return true;
   });
-  mixer.reset();
+  device.reset();
 }
 
 void Audio::setMuted(bool muted) {
-  if (mixer) mixer->setPaused(muted);
+  if (device) device->setPaused(muted);
 }
 
 std::vector<float> Audio::render(Seconds time) {
-  return mixer ? mixer->render(static_cast<int>(time.count() * clip_format::sampleRate)) : std::vector<float>();
+  return device ? device->render(static_cast<int>(time.count() * clip_format::sampleRate)) : std::vector<float>();
 }
 
 std::vector<std::string> Audio::takeStarted() {
@@ -103,7 +103,7 @@ void AudioSource::halt(State state) {
 }
 
 void AudioSource::releaseVoice() {
-  if (voice_) mixer->release(std::exchange(voice_, 0));
+  if (voice_) device->release(std::exchange(voice_, 0));
 }
 
 float AudioSource::audibleVolume() const {
@@ -122,12 +122,12 @@ bool AudioSource::step() {
   second_ = std::fmod(second_, clipLength);
 
   const float speed = std::max(pitch, lowestPitch);
-  if (mixer) {
+  if (device) {
     // What cannot be heard needs no voice, and its clip need not be loaded.
     const float gain = audibleVolume();
     if (gain == 0) releaseVoice();
-    if (gain > 0 && !voice_) voice_ = mixer->acquire(*sounding_, second_);
-    if (voice_) mixer->sound(voice_, gain, speed, loop);
+    if (gain > 0 && !voice_) voice_ = device->acquire(*sounding_, second_);
+    if (voice_) device->sound(voice_, gain, speed, loop);
   }
   second_ += Clock::deltaTime * speed;
   return true;

@@ -1,4 +1,4 @@
-#include "platform/audio/Mixer.h"
+#include "platform/audio/SoundDevice.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -35,13 +35,13 @@ ALuint loadBuffer(const Clip& clip) {
 
 }  // namespace
 
-struct Mixer::Device {
+struct SoundDevice::State {
   ALCdevice* handle;
   ALCcontext* context;
   std::unordered_map<const Clip*, ALuint> buffers;
 };
 
-std::unique_ptr<Mixer> Mixer::open(bool loopback) {
+std::unique_ptr<SoundDevice> SoundDevice::open(bool loopback) {
   constexpr ALCint forSpeakers[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0};
   constexpr ALCint forLoopback[] = {ALC_FORMAT_CHANNELS_SOFT,
                                     ALC_MONO_SOFT,
@@ -58,20 +58,20 @@ std::unique_ptr<Mixer> Mixer::open(bool loopback) {
     return nullptr;
   }
   alcMakeContextCurrent(context);
-  return std::unique_ptr<Mixer>(new Mixer(std::make_unique<Device>(Device{handle, context})));
+  return std::unique_ptr<SoundDevice>(new SoundDevice(std::make_unique<State>(State{handle, context})));
 }
 
-Mixer::Mixer(std::unique_ptr<Device> opened) : device(std::move(opened)) {}
+SoundDevice::SoundDevice(std::unique_ptr<State> opened) : state_(std::move(opened)) {}
 
-Mixer::~Mixer() {
-  for (const auto& [clip, buffer] : device->buffers) alDeleteBuffers(1, &buffer);
+SoundDevice::~SoundDevice() {
+  for (const auto& [clip, buffer] : state_->buffers) alDeleteBuffers(1, &buffer);
   alcMakeContextCurrent(nullptr);
-  alcDestroyContext(device->context);
-  alcCloseDevice(device->handle);
+  alcDestroyContext(state_->context);
+  alcCloseDevice(state_->handle);
 }
 
-Mixer::Voice Mixer::acquire(const Clip& clip, float fromSecond) {
-  ALuint& buffer = device->buffers[&clip];
+SoundDevice::Voice SoundDevice::acquire(const Clip& clip, float fromSecond) {
+  ALuint& buffer = state_->buffers[&clip];
   if (!buffer) buffer = loadBuffer(clip);
   Voice voice = 0;
   alGenSources(1, &voice);
@@ -81,7 +81,7 @@ Mixer::Voice Mixer::acquire(const Clip& clip, float fromSecond) {
   return voice;
 }
 
-void Mixer::sound(Voice voice, float volume, float pitch, bool loop) {
+void SoundDevice::sound(Voice voice, float volume, float pitch, bool loop) {
   alSourcef(voice, AL_GAIN, volume);
   alSourcef(voice, AL_PITCH, pitch);
   alSourcei(voice, AL_LOOPING, loop);
@@ -90,17 +90,17 @@ void Mixer::sound(Voice voice, float volume, float pitch, bool loop) {
   if (state == AL_INITIAL) alSourcePlay(voice);
 }
 
-void Mixer::release(Voice voice) {
+void SoundDevice::release(Voice voice) {
   // Stopping first lets the voice fade out instead of clicking.
   alSourceStop(voice);
   alDeleteSources(1, &voice);
 }
 
-void Mixer::setPaused(bool paused) { (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(device->handle); }
+void SoundDevice::setPaused(bool paused) { (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(state_->handle); }
 
-std::vector<float> Mixer::render(int samples) {
+std::vector<float> SoundDevice::render(int samples) {
   std::vector<float> mix(samples);
-  alcRenderSamplesSOFT(device->handle, mix.data(), samples);
+  alcRenderSamplesSOFT(state_->handle, mix.data(), samples);
   return mix;
 }
 
