@@ -14,9 +14,8 @@ namespace {
 using namespace ringland;
 
 struct Arguments {
-  AppOptions app{.content = App::defaultContent(),
-                 .dataFolder = App::defaultDataFolder(),
-                 .seed = std::random_device()()};
+  AppOptions app{
+      .content = App::defaultContent(), .dataFolder = App::defaultDataFolder(), .seed = std::random_device()()};
   std::string country;
 };
 
@@ -50,9 +49,7 @@ void play(const Arguments& arguments) {
 
 }  // namespace
 
-int main(int count, char** words) try {
-  play(parse(std::span(words, count)));
-} catch (const std::exception& error) {
+int main(int count, char** words) try { play(parse(std::span(words, count))); } catch (const std::exception& error) {
   fmt::print(stderr, "Ringland: {}\n", error.what());
   return EXIT_FAILURE;
 }

@@ -13,7 +13,8 @@ constexpr Color black{0, 0, 0}, white{1, 1, 1}, red{1, 0, 0}, green{0, 1, 0}, bl
 class Drawing : public MediaStage {
  protected:
   Drawing() {
-    bakeSheet(R"(<g id="square" data-box="-100 -100 200 200"><rect x="-200" y="-200" width="400" height="400" fill="#fff"/></g>
+    bakeSheet(
+        R"(<g id="square" data-box="-100 -100 200 200"><rect x="-200" y="-200" width="400" height="400" fill="#fff"/></g>
       <g id="disc"><circle r="100" fill="#fff"/></g>
       <g id="flag"><path d="M0 0h300v-200h-300z" fill="#f00"/><path d="M0-200h150v100h-150z" fill="#00f"/></g>)");
     loadSprites(folder);
@@ -120,7 +121,8 @@ TEST_F(Drawing, TilesLeaveNoSeams) {
 
 TEST_F(Drawing, AFrameMayShowMoreTilesThanTheTextureHolds) {
   // Gradients across each other make every one of its 70 by 70 tiles different.
-  bakeSheet(R"svg(<defs><linearGradient id="x"><stop stop-color="#f00" stop-opacity="0"/><stop offset="1" stop-color="#f00"/></linearGradient>
+  bakeSheet(
+      R"svg(<defs><linearGradient id="x"><stop stop-color="#f00" stop-opacity="0"/><stop offset="1" stop-color="#f00"/></linearGradient>
     <linearGradient id="y" x2="0" y2="1"><stop/><stop offset="1" stop-color="#00f"/></linearGradient></defs>
     <g id="square" data-box="0 0 6000 6000"><path d="M0 0h6000v6000h-6000z" fill="url(#y)"/><path d="M0 0h6000v6000h-6000z" fill="url(#x)"/></g>)svg");
   loadSprites(folder / ".");

@@ -52,7 +52,8 @@ tune: {layers: [{notes: "c/e/g", program: 12}, {drum: 76}], effects: reverb 30})
     std::vector<std::int16_t> samples(bytes.size() / 2);
     std::memcpy(samples.data(), bytes.data(), bytes.size());
     const auto [lowest, highest] = std::ranges::minmax(samples);
-    EXPECT_THAT(std::max<int>(-lowest, highest) / 32768.0, testing::AllOf(testing::Gt(0.1), testing::Lt(0.708))) << name;
+    EXPECT_THAT(std::max<int>(-lowest, highest) / 32768.0, testing::AllOf(testing::Gt(0.1), testing::Lt(0.708)))
+        << name;
     EXPECT_EQ(samples.back(), 0) << name;
   }
 }

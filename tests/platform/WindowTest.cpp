@@ -61,9 +61,9 @@ class RealWindow : public testing::Test {
   ~RealWindow() override { fs::remove_all(folder); }
 
   std::string game(std::string_view environment) const {
-    return fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER {} '{}' --country Hallig --data '{}' 2>'{}'",
-                       environment, (App::programFolder() / "ringland").string(), (folder / "data").string(),
-                       (folder / "log").string());
+    return fmt::format(
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER {} '{}' --country Hallig --data '{}' 2>'{}'", environment,
+        (App::programFolder() / "ringland").string(), (folder / "data").string(), (folder / "log").string());
   }
   std::string read(const char* name) const { return fs::exists(folder / name) ? baking::readFile(folder / name) : ""; }
   std::string screen() const { return read("Xvfb_screen0"); }
