@@ -110,6 +110,19 @@ TEST_F(Drawing, MaterialsTintWithoutBreakingTheBatch) {
   EXPECT_EQ(Graphics::drawFrame(), 1);
 }
 
+TEST_F(Drawing, OnlyWhatIsReallyHiddenIsLeftOut) {
+  square(red, nullptr, {0, 0, 0})->size = {0.5F, 0.5F};
+  SpriteRenderer* wall = square(blue);
+  EXPECT_EQ(seenAt(0, 0), name(blue));
+  wall->color.a = 0.5F;
+  EXPECT_NE(seenAt(0, 0).substr(0, 2), "00");
+
+  wall->color.a = 1;
+  wall->maskInteraction = MaskInteraction::visibleOutside;
+  createObject("window")->add<SpriteMask>()->box = Bounds::around(Vec2(0), Vec2(1));
+  EXPECT_EQ(seenAt(0, 0), name(red));
+}
+
 TEST_F(Drawing, TilesLeaveNoSeams) {
   SpriteRenderer* wall = square(white.withAlpha(0.5F), nullptr, {480.13F, -12.07F, 1});
   wall->repeat = {30, 15};

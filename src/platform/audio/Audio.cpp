@@ -1,5 +1,7 @@
 #include "platform/audio/Audio.h"
 
+#include <utility>
+
 #include "platform/App.h"
 #include "platform/Subsystems.h"
 #include "platform/audio/AudioSource.h"

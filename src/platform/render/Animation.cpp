@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "platform/content/Resources.h"
 #include "platform/scene/Fields.h"
 #include "platform/time/Clock.h"

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "platform/Subsystems.h"
 #include "platform/content/Resources.h"
 #include "platform/render/Rig.h"

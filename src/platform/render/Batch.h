@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/Math.h"
+#include "platform/render/Coverage.h"
 #include "platform/render/TileCache.h"
 
 namespace ringland {
@@ -15,7 +16,7 @@ class Batch {
     Vec2 position;
     /// In pixels of the texture.
     Vec2 texel;
-    /// Premultiplied.
+    /// Premultiplied, and the same for the whole quad.
     Color32 color;
   };
   using Quad = std::array<Vertex, 4>;
@@ -40,6 +41,11 @@ class Batch {
   /// Where the tile's first pixel of picture lies in the texture. It holds for the quads added before the next call.
   Vec2 place(std::uint32_t tile);
   void add(const Quad& quad) { quads_.push_back(quad); }
+  /// The quad added last is an upright rectangle through which nothing shows.
+  void markOpaque();
+  /// Leaves out what opaque quads hide, such as the sky behind a wall. With no graphics card, the
+  /// pixels filled are most of what a frame costs.
+  void dropHidden(glm::ivec2 pictureSize);
 
   const std::vector<Quad>& quads() const { return quads_; }
   const std::vector<Run>& runs() const { return runs_; }
@@ -51,6 +57,8 @@ class Batch {
   int edition_ = 0;
   std::vector<Quad> quads_;
   std::vector<Run> runs_;
+  std::vector<std::size_t> opaqueQuads_;
+  Coverage coverage_;
   /// Uploads are gathered in one run, because each change to the texture waits for the drawing before it.
   std::size_t uploadingRun_ = 0;
 };

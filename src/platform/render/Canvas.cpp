@@ -1,6 +1,7 @@
 #include "platform/render/Canvas.h"
 
 #include <glm/gtc/constants.hpp>
+#include <utility>
 
 #include "platform/Subsystems.h"
 #include "platform/input/Input.h"

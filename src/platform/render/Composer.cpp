@@ -1,7 +1,9 @@
 #include "platform/render/Composer.h"
 
 #include <bit>
+#include <utility>
 
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Painter.h"
@@ -22,6 +24,10 @@ std::uint64_t sortKey(const Sorted& sorted) {
   const std::uint32_t risingNearness = nearness >> 31 ? ~nearness : nearness | 1U << 31;
   return (static_cast<std::uint64_t>(sorted.sortingLayer) << orderBits | order) << 32 | risingNearness;
 }
+
+constexpr auto comesFirst = [](const auto& a, const auto& b) {
+  return a.key < b.key || (a.key == b.key && a.entry < b.entry);
+};
 
 Bounds withinView(const Bounds& bounds, const Bounds& view) {
   return {(bounds.min - view.min) / view.size(), (bounds.max - view.min) / view.size()};
@@ -44,11 +50,12 @@ const Batch& Composer::compose() {
   outerScopes_.assign(1, 0);
   mark_ = 0;
   for (const Object* root : Scene::roots()) gather(*root, {});
-  std::ranges::sort(places_);
+  std::ranges::sort(places_, comesFirst);
 
   batch_.clear();
   batch_.background = camera_ ? camera_->background : Color{0, 0, 0};
   draw(places_);
+  batch_.dropHidden(Input::screenSize());
   return batch_;
 }
 
@@ -102,13 +109,13 @@ void Composer::addRenderer(const Renderer& renderer, Surroundings surroundings) 
   const Bounds view = viewFor(renderer.position().z, surroundings);
   if (!view.overlaps(renderer.bounds())) return;
   places_.push_back({sortKey(renderer), static_cast<std::uint32_t>(entries_.size())});
-  entries_.push_back({&renderer, view, surroundings.scope, surroundings.onCanvas});
+  entries_.push_back({&renderer, &renderer.object()->pose(), view, surroundings.scope, surroundings.onCanvas});
 }
 
 /// Sorts the group's members among themselves, and puts one place in their stead.
 void Composer::closeGroup(const Sorted& group, std::size_t firstPlace) {
   const std::span<Place> members = std::span(places_).subspan(firstPlace);
-  std::ranges::sort(members);
+  std::ranges::sort(members, comesFirst);
   const Place place{sortKey(group), static_cast<std::uint32_t>(entries_.size())};
   entries_.push_back({.firstMember = static_cast<std::uint32_t>(members_.size()),
                       .memberCount = static_cast<std::uint32_t>(members.size())});
@@ -117,9 +124,25 @@ void Composer::closeGroup(const Sorted& group, std::size_t firstPlace) {
   places_.push_back(place);
 }
 
+/// The drawing order is not that of memory, and waiting for memory would be most of the work.
+[[gnu::always_inline]] inline void Composer::prefetch(std::span<const Place> coming) const {
+  constexpr std::size_t near = 8, far = 16;
+  constexpr std::size_t cacheLine = 64;
+  if (coming.size() <= far) return;
+  __builtin_prefetch(&entries_[coming[far].entry]);
+  const Entry& entry = entries_[coming[near].entry];
+  if (!entry.renderer) return;
+  __builtin_prefetch(entry.pose);
+  __builtin_prefetch(entry.pose + 1);
+  for (std::size_t offset = 0; offset < sizeof(SpriteRenderer) + cacheLine; offset += cacheLine) {
+    __builtin_prefetch(reinterpret_cast<const char*>(entry.renderer) + offset);
+  }
+}
+
 void Composer::draw(std::span<const Place> places) {
-  for (const Place& place : places) {
-    const Entry& entry = entries_[place.entry];
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    prefetch(places.subspan(i));
+    const Entry& entry = entries_[places[i].entry];
     if (entry.renderer) {
       drawRenderer(entry);
     } else {

@@ -30,6 +30,7 @@ class Composer {
   /// A renderer, or with none a group and the range of its members in `members_`.
   struct Entry {
     const Renderer* renderer;
+    const Pose* pose;
     Bounds view;
     std::uint32_t scope;
     bool onCanvas;
@@ -40,8 +41,6 @@ class Composer {
     std::uint64_t key;
     /// Entries are made in the order of the hierarchy.
     std::uint32_t entry;
-
-    auto operator<=>(const Place&) const = default;
   };
 
   struct Mask {
@@ -55,6 +54,7 @@ class Composer {
   void gather(const Object& object, Surroundings surroundings);
   void addRenderer(const Renderer& renderer, Surroundings surroundings);
   void closeGroup(const Sorted& group, std::size_t firstPlace);
+  void prefetch(std::span<const Place> coming) const;
   void draw(std::span<const Place> places);
   void drawRenderer(const Entry& entry);
   bool reaches(const Mask& mask, const Entry& entry) const;

@@ -79,6 +79,7 @@ void Painter::addPieces(const Sprite& sprite, const Pose& pose, Color32 color, s
   const Vec2 size = sprite.area.size();
   const Pose toPicture{
       pose.xAxis * size.x * zoom_, pose.yAxis * size.y * zoom_, {project(pose.apply(sprite.area.min)), 0}};
+  const bool hides = color.a == 255 && pose.xAxis.y == 0 && pose.yAxis.x == 0;
   const bool single = sprite.pieces.size() == 1;
   for (Vec2 copy(0); copy.y < repeat.y; ++copy.y) {
     for (copy.x = 0; copy.x < repeat.x; ++copy.x) {
@@ -90,6 +91,7 @@ void Painter::addPieces(const Sprite& sprite, const Pose& pose, Color32 color, s
         if (cuts.empty()) {
           for (Vertex& vertex : quad) vertex.position = toPicture.apply(vertex.position);
           batch_.add(quad);
+          if (hides && piece.opaque) batch_.markOpaque();
         } else {
           addCut(batch_, quad, sprite.area, cuts, toPicture);
         }
@@ -98,12 +100,12 @@ void Painter::addPieces(const Sprite& sprite, const Pose& pose, Color32 color, s
   }
 }
 
-void Painter::quad(const std::array<Corner, 4>& corners) {
+void Painter::quad(const std::array<Corner, 4>& corners, const Color& color) {
   const Vec2 dot = batch_.place(Sprite::dot().pieces.front().tile);
   Batch::Quad quad;
   std::ranges::transform(corners, quad.begin(), [&](const Corner& corner) {
     return Vertex{project(corner.position), dot + (corner.onDot + 0.5F) * float{sheet_format::tileStep},
-                  premultiplied(corner.color * material_.color)};
+                  premultiplied(color * material_.color)};
   });
   batch_.add(quad);
 }

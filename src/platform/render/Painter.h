@@ -20,7 +20,6 @@ class Painter {
  public:
   struct Corner {
     Vec2 position;
-    Color color;
     /// The point of `Sprite::dot` that it shows; the middle is plain white.
     Vec2 onDot{0};
   };
@@ -33,7 +32,7 @@ class Painter {
   /// Only what is within all the half-planes, which are in the sprite's coordinates.
   void partOfSprite(const Sprite& sprite, const Pose& pose, const Color& color, std::vector<HalfPlane> cuts,
                     Vec2 repeat = Vec2(1));
-  void quad(const std::array<Corner, 4>& corners);
+  void quad(const std::array<Corner, 4>& corners, const Color& color);
 
  private:
   Vec2 project(Vec2 point) const { return (point - center_) * zoom_; }

@@ -1,5 +1,7 @@
 #include "platform/render/Renderer.h"
 
+#include <utility>
+
 #include "platform/Subsystems.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"

@@ -26,7 +26,8 @@ Bounds ScreenEffect::bounds() const { return step > 0 ? Bounds::around(Vec2(0), 
 void ScreenEffect::draw(Painter& painter) const {
   constexpr int wedgesPerScallop = 12;
   constexpr float scallopDepth = 0.08F;
-  constexpr float softEdge = 0.04F;
+  constexpr float softEdge = 0.2F;
+  constexpr Vec2 rimOfDot{0.5F, 0};
   constexpr float twist = 0.5F;
 
   const float toCorner = glm::length(Canvas::size()) / 2;
@@ -38,14 +39,13 @@ void ScreenEffect::draw(Painter& painter) const {
     const float bulge = std::sin(glm::pi<float>() * (index % wedgesPerScallop) / wedgesPerScallop);
     const float radius = opening * (1 + scallopDepth * bulge);
     const Vec2 outwards(std::cos(angle), std::sin(angle));
-    return std::array<Painter::Corner, 3>{{{outwards * std::max(radius - softEdge, 0.F), color.withAlpha(0)},
-                                           {outwards * radius, color},
-                                           {outwards * (2 * toCorner), color}}};
+    return std::array<Painter::Corner, 3>{
+        {{outwards * std::max(radius - softEdge, 0.F), rimOfDot}, {outwards * radius}, {outwards * (2 * toCorner)}}};
   };
   for (int i = 0; i < wedges; ++i) {
     const auto from = spoke(i), to = spoke(i + 1);
-    painter.quad({from[0], from[1], to[1], to[0]});
-    painter.quad({from[1], from[2], to[2], to[1]});
+    painter.quad({from[0], from[1], to[1], to[0]}, color);
+    painter.quad({from[1], from[2], to[2], to[1]}, color);
   }
 }
 

@@ -96,8 +96,9 @@ class SheetReader {
       const Vec2 from = Vec2(cell.column, cell.row) * float{tileStep};
       const Vec2 to = glm::min(from + float{tileStep}, size);
       Bounds share{Vec2(from.x, size.y - to.y) / size, Vec2(to.x, size.y - from.y) / size};
-      if (tiles_[cell.tile].opaque) overlapOuterEdges(share, toBounds(picture.area).size());
-      pieces.push_back({share, to - from, static_cast<std::uint32_t>(library.tiles.size() + cell.tile)});
+      const bool opaque = tiles_[cell.tile].opaque;
+      if (opaque) overlapOuterEdges(share, toBounds(picture.area).size());
+      pieces.push_back({share, to - from, static_cast<std::uint32_t>(library.tiles.size() + cell.tile), opaque});
     }
     return pieces;
   }

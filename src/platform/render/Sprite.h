@@ -18,6 +18,7 @@ struct Sprite {
     /// How many of the tile's pixels it shows.
     Vec2 pixels;
     std::uint32_t tile;
+    bool opaque = false;
   };
 
   std::string name;

@@ -55,7 +55,8 @@ void SpriteMask::draw(Painter& painter) const {
   painter.quad({{{pose.apply(box.min)},
                  {pose.apply(Vec2(box.max.x, box.min.y))},
                  {pose.apply(box.max)},
-                 {pose.apply(Vec2(box.min.x, box.max.y))}}});
+                 {pose.apply(Vec2(box.min.x, box.max.y))}}},
+               Color{});
 }
 
 }  // namespace ringland

@@ -21,7 +21,7 @@ layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 texel;
 layout(location = 2) in vec4 color;
 out vec2 place;
-out vec4 tint;
+flat out vec4 tint;
 void main() {
   gl_Position = vec4(position, 0, 1);
   place = texel / textureSide;
@@ -31,7 +31,7 @@ void main() {
 constexpr const char* pictureShader = R"(
 uniform sampler2D tiles;
 in vec2 place;
-in vec4 tint;
+flat in vec4 tint;
 out vec4 pixel;
 void main() { pixel = texture(tiles, place) * tint; })";
 

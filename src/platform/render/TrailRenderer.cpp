@@ -1,5 +1,7 @@
 #include "platform/render/TrailRenderer.h"
 
+#include <utility>
+
 #include "platform/render/Painter.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Roster.h"
@@ -67,7 +69,7 @@ void TrailRenderer::draw(Painter& painter) const {
   const auto widthAt = [&](const Point& point) { return width * glm::mix(1.F, endWidth, ageOf(point)); };
   const auto colorAt = [&](const Point& p) { return color.withAlpha(color.a * glm::mix(1.F, endAlpha, ageOf(p))); };
   const auto corner = [&](const Point& point, Vec2 sideways, float side) {
-    return Painter::Corner{point.position + sideways * (side * widthAt(point)), colorAt(point), {side, 0}};
+    return Painter::Corner{point.position + sideways * (side * widthAt(point)), {side, 0}};
   };
   for (std::size_t i = 0; i < points_.size(); ++i) {
     const Point& to = points_[i];
@@ -78,7 +80,8 @@ void TrailRenderer::draw(Painter& painter) const {
     const Vec2 atFrom = rounded ? Vec2(-along.y, along.x) : sidewaysAt(i - 1);
     const Vec2 atTo = rounded ? atFrom : sidewaysAt(i);
     painter.quad(
-        {corner(from, atFrom, -0.5F), corner(to, atTo, -0.5F), corner(to, atTo, 0.5F), corner(from, atFrom, 0.5F)});
+        {corner(from, atFrom, -0.5F), corner(to, atTo, -0.5F), corner(to, atTo, 0.5F), corner(from, atFrom, 0.5F)},
+        colorAt(from));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <thread>
+#include <utility>
 
 #include "platform/App.h"
 #include "platform/audio/Audio.h"
