@@ -48,7 +48,7 @@ class Touchmanager : public TouchControllerBase {
   Vec3 WorldPoint(Vec3 inputPos) const;
   void Grab(ItemBase* item, Cover* cover);
   void PickUp(ItemBase* item, Vec3 point);
-  void StartScrollOrDrawing(Vec3 inputPos, int fingerID);
+  void StartScroll(Vec3 inputPos, int fingerID);
   void MoveItem(TouchInstance& touch, Vec3 point);
   void ScrollAtEdge(Vec3 point);
   void Release(const TouchInstance& touch);
