@@ -73,7 +73,8 @@ Routine countSlowly(std::string& calls) {
 
 TEST_F(TimeTest, CancellingSparesWhatIsNotBoundToTheObjectAndDestructionSparesNothing) {
   std::string calls;
-  auto* component = thing->add<Component>();
+  struct Plain : Component {};
+  auto* component = thing->add<Plain>();
   for (const Seconds delay : {0.3s, 1.5s}) {
     after(delay, thing, [&] { calls += " bound"; });
     afterUnbound(delay, thing, [&] { calls += " unbound"; });
