@@ -24,6 +24,10 @@ ItemBase* itemToLight(const Collider& collider) {
   return trigger->itemBase;
 }
 
+void takeLight(ItemBase* item, IlluminateZone* zone) {
+  if (item && !item->destroyed() && !item->lights.empty()) item->RemoveLight(zone);
+}
+
 }  // namespace
 
 RINGLAND_COMPONENT(IlluminateZone);
@@ -57,7 +61,7 @@ void IlluminateZone::onTriggerStay(Collider& other) {
 
 void IlluminateZone::onTriggerExit(Collider& other) {
   const auto* trigger = other.get<TouchTrigger>();
-  if (trigger && trigger->itemBase && !isProtected(trigger->itemBase)) trigger->itemBase->RemoveLight(this);
+  if (trigger) takeLight(trigger->itemBase, this);
 }
 
 bool IlluminateZone::GetProtectedParents(const TouchTrigger* touchTrigger) {
@@ -93,9 +97,7 @@ void IlluminateZone::ToggleColor(Color32 color) {
 }
 
 void IlluminateZone::RemoveLight() {
-  for (ItemBase* item : illuminatedItems) {
-    if (item) item->RemoveLight(this);
-  }
+  for (ItemBase* item : illuminatedItems) takeLight(item, this);
 }
 
 void IlluminateZone::DeactivateActivatedItems() {

@@ -1,0 +1,269 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "interaction/CameraController.h"
+#include "persistence/DataFolder.h"
+#include "persistence/PostOffice.h"
+#include "persistence/RenewableItemStorage.h"
+#include "persistence/WorldCheck.h"
+#include "persistence/WorldDataService.h"
+#include "platform/Engine.h"
+#include "platform/system/Log.h"
+#include "play/Play.h"
+#include "shell/UI.h"
+#include "world/Container.h"
+#include "world/Country.h"
+#include "world/World.h"
+
+namespace ringland {
+namespace {
+
+namespace fs = std::filesystem;
+using Disk = std::map<std::string, std::string>;
+
+const std::string mainFile = "World.dat", autosave = "World_autosave.dat", lastSession = "World_lastsession.dat";
+const std::string version = "Version.dat";
+
+/// A data folder that outlasts the runs of one test. Worlds are told apart by where their apple lies.
+class Saving : public testing::Test {
+ protected:
+  static constexpr float fresh = -30;
+
+  Saving() { Log::setQuiet(true); }
+  ~Saving() override {
+    Files::injectFaults();
+    fs::remove_all(folder);
+  }
+
+  Play start() const { return Play({.fixture = "ring", .dataFolder = folder}); }
+  static float appleX() { return Play::item("apple")->position().x; }
+  static void moveApple(float x) {
+    ItemBase* apple = Play::item("apple");
+    apple->targetPosition = {x, 2, 0};
+    apple->SetItemData();
+  }
+
+  Disk disk() const {
+    Disk files;
+    for (const auto& entry : fs::directory_iterator(folder)) files[entry.path().filename()] = Files::read(entry).bytes;
+    return files;
+  }
+  void setDisk(const Disk& files) const {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (const auto& [name, bytes] : files) std::ofstream(folder / name, std::ios::binary) << bytes;
+  }
+
+  /// The apple is at x 1 in the main file, at 2 in the autosave and at 3 in the last session's copy.
+  Disk threeWorlds() const {
+    const Play play = start();
+    Disk files = disk();
+    for (float x = 1; const std::string& name : {mainFile, autosave, lastSession}) {
+      moveApple(x++);
+      files[name] = serialize(*WorldDataService::data);
+    }
+    return files;
+  }
+  float loadedFrom(const Disk& files) const {
+    setDisk(files);
+    const Play play = start();
+    return appleX();
+  }
+
+  const fs::path folder = fs::temp_directory_path() / ("ringland-" + Random::identifier());
+};
+
+TEST_F(Saving, AFirstStartWritesEveryFile) {
+  const Play play = start();
+  Disk files = disk();
+  EXPECT_EQ(files.size(), 7U);
+  for (const auto& copy : {autosave, lastSession, std::string("FactorySetting.dat")}) {
+    EXPECT_EQ(files[copy], files[mainFile]) << copy;
+  }
+  EXPECT_EQ(deserialize<VersionData>(files[version])->versionNumber, 10);
+  const auto world = deserialize<WorldData>(files[mainFile]);
+  EXPECT_EQ(findCountryData(*world, "Mexico")->leftNeighbour, "None");
+  EXPECT_EQ(findCountryData(*world, "Hallig")->leftNeighbour, "France");
+  EXPECT_EQ(findCountryData(*world, "Fiji")->rightNeighbour, "None");
+}
+
+TEST_F(Saving, TheFirstSoundCopyIsLoadedAndRepairsTheOthers) {
+  const Disk good = threeWorlds();
+  const struct {
+    Disk changed;
+    std::vector<std::string> removed;
+    float apple;
+    std::vector<std::string> alike;
+  } cases[] = {
+      {{}, {}, 1, {mainFile, lastSession}},
+      {{{mainFile, "junk"}}, {}, 2, {autosave, mainFile, lastSession}},
+      {{{mainFile, ""}, {autosave, good.at(autosave).substr(0, 900)}}, {}, 3, {lastSession, mainFile, autosave}},
+      {{{mainFile, ""}}, {autosave}, 3, {lastSession, mainFile, autosave}},
+      {{}, {autosave, lastSession, "FactorySetting.dat"}, 1, {mainFile, autosave, lastSession}},
+      {{{mainFile, ""}, {autosave, ""}, {lastSession, ""}}, {}, fresh},
+      {{}, {mainFile}, fresh},
+      {{}, {version}, fresh},
+      {{{version, serialize(VersionData{9})}}, {}, fresh},
+      {{{version, serialize(VersionData{11})}}, {}, 1},
+      {{{version, "junk"}}, {}, 1},
+      {{{"RenewableContainer.dat", "junk"}, {"PostOfficeBox.dat", "junk"}}, {}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    Disk files = c.changed;
+    files.insert(good.begin(), good.end());
+    for (const auto& name : c.removed) files.erase(name);
+    EXPECT_EQ(loadedFrom(files), c.apple);
+
+    Disk after = disk();
+    EXPECT_EQ(after.size(), good.size());
+    for (const auto& name : c.alike) EXPECT_TRUE(after[name] == good.at(c.alike.front())) << name;
+    for (const auto& [name, bytes] : after) EXPECT_NE(bytes, "junk") << name;
+  }
+}
+
+TEST_F(Saving, RecordsThatCannotMakeAWorldCountAsUnreadable) {
+  const Disk good = threeWorlds();
+  const auto hallig = [](WorldData& world) { return findCountryData(world, "Hallig"); };
+  const std::pair<const char*, std::function<void(WorldData&)>> flaws[] = {
+      {"a country without a record", [](WorldData& w) { std::erase(w.countries, findCountryData(w, "USA")); }},
+      {"too few containers", [&](WorldData& w) { hallig(w)->container.pop_back(); }},
+      {"no containers at sea", [](WorldData& w) { findCountryData(w, "NoMansLand")->container.clear(); }},
+      {"no main country", [&](WorldData& w) { hallig(w)->isMainCountry = false; }},
+      {"endless neighbours", [](WorldData& w) { findCountryData(w, "Fiji")->rightNeighbour = "India"; }},
+      {"a country left out", [&](WorldData& w) { hallig(w)->rightNeighbour = "Fiji"; }},
+      {"an item nowhere", [&](WorldData& w) { hallig(w)->container[0]->items[0]->yPos = NAN; }},
+      {"a camera nowhere", [&](WorldData& w) { hallig(w)->cameraXPos = INFINITY; }},
+  };
+  const auto loadedWith = [&](const std::function<void(WorldData&)>& flaw) {
+    Disk files = good;
+    const auto world = deserialize<WorldData>(files[mainFile]);
+    flaw(*world);
+    files[mainFile] = serialize(*world);
+    return loadedFrom(files);
+  };
+  for (const auto& [name, flaw] : flaws) EXPECT_EQ(loadedWith(flaw), 2) << name;
+  EXPECT_EQ(loadedWith([](WorldData& w) { ++w.availableCountries; }), fresh) << "made for another scene";
+  EXPECT_EQ(loadedWith([&](WorldData& w) { hallig(w)->container[0]->items.back()->name = "../../etc/passwd"; }), 1);
+}
+
+TEST_F(Saving, NoFailingOperationAndNoDeathLosesTheWorld) {
+  const Disk good = threeWorlds();
+  Disk damaged = good;
+  damaged[mainFile] = damaged[autosave] = "junk";
+  const struct {
+    const char* run;
+    Disk before;
+    std::vector<float> mayHave;  // The last is what an undisturbed run leaves.
+  } runs[] = {{"first start", {}, {fresh, 4, 5}}, {"later start", good, {1, 4, 5}}, {"repair", damaged, {3, 4, 5}}};
+
+  for (const auto& [run, before, mayHave] : runs) {
+    for (const bool dies : {false, true}) {
+      for (int failing = 0, calls = 0; failing <= calls; ++failing) {
+        SCOPED_TRACE(fmt::format("{}, {} at call {}", run, dies ? "death" : "failure", failing));
+        setDisk(before);
+        calls = 0;
+        Files::injectFaults([&] { return dies ? calls++ >= failing : calls++ == failing; });
+        {
+          Play play = start();
+          moveApple(4);
+          WorldDataService::AutoSave();
+          moveApple(5);
+          // One failure cannot spoil two saves.
+          play.focus(false);
+          play.quit();
+        }
+        Files::injectFaults();
+        const Play next = start();
+        ASSERT_THAT(appleX(), testing::AnyOfArray(dies && failing < calls ? mayHave : std::vector{mayHave.back()}));
+      }
+    }
+  }
+}
+
+TEST_F(Saving, AWorldThatCannotBeReadJustNowIsNotOverwritten) {
+  const Disk good = threeWorlds();
+  setDisk(good);
+  Files::injectFaults([] { return true; });
+  Play play = start();
+  Files::injectFaults();
+  play.quit();
+  EXPECT_TRUE(disk().at(mainFile) == good.at(mainFile));
+}
+
+TEST_F(Saving, TheGamePlaysWithoutADataFolder) {
+  Play play({.fixture = "ring", .dataFolder = "/dev/null/ringland"});
+  play.put("apple", "basket");
+  play.focus(false);
+  EXPECT_EQ(Play::holderOf("apple"), "basket");
+}
+
+TEST_F(Saving, EverythingIsWhereItWasAfterARestart) {
+  Play play = start();
+  play.put("apple", "basket");
+  play.drag("basket", Point::world(-33, 5));
+  const Container::State lidAtFirst = Play::item("chest")->containerList[0]->state;
+  play.tap("chest");
+  play.look(-12.5F);
+  const Vec3 apple = Play::item("apple")->position();
+
+  play.restart();
+  EXPECT_EQ(Play::holderOf("apple"), "basket");
+  EXPECT_LT(glm::distance(Play::item("apple")->position(), apple), 0.01F);
+  EXPECT_NE(Play::item("chest")->containerList[0]->state, lidAtFirst);
+  EXPECT_EQ(CameraController::instance->position().x, -12.5F);
+
+  play.focus(false);
+  WorldDataService::RestoreFactoryData();
+  UI::state = UI::State::Overview;  // Where nothing is saved.
+  play.restart();
+  EXPECT_EQ(appleX(), fresh);
+}
+
+TEST_F(Saving, ACarriedItemIsSavedWhereItCameFromEvenIfThatCountryIsCleared) {
+  Play play = start();
+  play.put("apple", "basket");
+  const float basketX = Play::item("basket")->position().x;
+  play.carry(Point("basket").shifted(0, -0.4F), Point::screen({1279, 500}));
+  ASSERT_TRUE(play.waitUntil([] { return !findObject("Hallig"); }));
+  ASSERT_EQ(Play::holderOf("basket"), "");
+
+  play.restart("Hallig");
+  play.look(basketX);
+  EXPECT_EQ(Play::holderOf("apple"), "basket");
+  EXPECT_EQ(Play::item("basket")->position().x, basketX);
+}
+
+TEST_F(Saving, AReleaseAutosavesAtMostEveryTwentySeconds) {
+  Play play = start();
+  const Disk atFirst = disk();
+  play.put("apple", "basket");
+  play.wait(20s);
+  EXPECT_TRUE(disk() == atFirst);
+  play.tap("640,50");
+  EXPECT_TRUE(disk().at(autosave) != atFirst.at(autosave));
+  EXPECT_TRUE(disk().at(mainFile) == atFirst.at(mainFile));
+}
+
+TEST_F(Saving, DispenserCountsAndMailOutlastTheRun) {
+  Play play = start();
+  RenewableItemStorage::RegisterContainer("tray", nullptr);
+  EXPECT_EQ(RenewableItemStorage::RemoveItem("tray"), -1);
+  RenewableItemStorage::RegisterContainer("tray", nullptr);
+  EXPECT_EQ(RenewableItemStorage::AddItem("never registered"), 0);
+  EXPECT_EQ(RenewableItemStorage::RemoveItem("never registered"), 0);
+  PostOffice::AddItem("box", "apple");
+  EXPECT_EQ(DataFolder::load<PostBoxData>("/PostOfficeBox.dat")->senderID, "box");
+
+  play.restart();
+  EXPECT_EQ(RenewableItemStorage::GetStatus("tray"), -1);
+  EXPECT_THAT(PostOffice::data->boxContent, testing::ElementsAre("apple"));
+  World::ResetPostBox();
+  play.restart();
+  EXPECT_TRUE(PostOffice::data->boxContent.empty());
+}
+
+}  // namespace
+}  // namespace ringland

@@ -1,0 +1,120 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <random>
+#include <thread>
+
+#include "persistence/DataFolder.h"
+#include "persistence/WorldCheck.h"
+#include "persistence/WorldDataService.h"
+#include "play/Play.h"
+#include "play/RandomPlay.h"
+#include "world/Country.h"
+#include "world/World.h"
+
+namespace ringland {
+namespace {
+
+namespace fs = std::filesystem;
+
+void visitEveryCountry(Play& play) {
+  std::vector<float> middles;
+  for (const Country* country : World::instance->countries) middles.push_back(country->position().x);
+  for (const float x : middles) play.look(x);
+  play.look(1);
+}
+
+/// One line for each container and item, in order.
+void outline(const RecordList<ContainerData>& containers, const std::string& path, std::vector<std::string>& lines) {
+  for (const auto& container : containers) {
+    lines.push_back(fmt::format("{}/{} {}", path, container->name, container->state));
+    for (const auto& item : container->items) {
+      lines.push_back(fmt::format("{}/{}/{} {:.2f} {:.2f}", path, container->name, item->name, item->xPos, item->yPos));
+      outline(item->container, path + "/" + item->name, lines);
+    }
+  }
+}
+
+std::vector<std::string> outline() {
+  std::vector<std::string> lines;
+  for (const auto& country : WorldDataService::data->countries) outline(country->container, country->countryName, lines);
+  return lines;
+}
+
+TEST(Restart, TheRecordsStayTheSameAndTheFilesDoNotGrow) {
+  Play play;
+  RandomPlay(play, 4).run(60);
+  const auto sizeOnDisk = [&play] {
+    return fs::file_size(play.dataFolder() / "World.dat") + fs::file_size(play.dataFolder() / "RenewableContainer.dat");
+  };
+  visitEveryCountry(play);
+  const auto records = outline();
+  play.restart("Hallig");
+  const auto size = sizeOnDisk();
+
+  for (int round = 0; round < 10; ++round) {
+    visitEveryCountry(play);
+    ASSERT_EQ(outline(), records) << "in round " << round;
+    play.restart("Hallig");
+    ASSERT_LE(sizeOnDisk(), size) << "in round " << round;
+  }
+}
+
+/// Runs ringland-play, which saves as fast as it can, and kills it a while after its start or its first save.
+void killWhileItSaves(const fs::path& folder, bool waitForASave, std::chrono::microseconds delay) {
+  const std::string program = App::programFolder() / "ringland-play", data = folder, script = folder / "script";
+  const char* arguments[] = {program.c_str(), "--country", "Hallig", "--data", data.c_str(), script.c_str(), nullptr};
+  posix_spawn_file_actions_t silent;
+  posix_spawn_file_actions_init(&silent);
+  posix_spawn_file_actions_addopen(&silent, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  const auto lastSave = fs::last_write_time(folder / "World.dat");
+  pid_t child = 0;
+  ASSERT_EQ(posix_spawn(&child, program.c_str(), &silent, nullptr, const_cast<char**>(arguments), environ), 0);
+  posix_spawn_file_actions_destroy(&silent);
+
+  while (waitForASave && fs::last_write_time(folder / "World.dat") == lastSave) {
+    ASSERT_EQ(waitpid(child, nullptr, WNOHANG), 0) << "it ended by itself";
+    std::this_thread::sleep_for(1ms);
+  }
+  std::this_thread::sleep_for(delay);
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "it ended by itself";
+}
+
+/// RINGLAND_KILLS sets how often.
+TEST(Restart, BeingKilledAtAnyMomentKeepsTheWorld) {
+  const char* wanted = std::getenv("RINGLAND_KILLS");
+  const int kills = wanted ? std::stoi(wanted) : 6;
+  // A fresh world would give the ground another id.
+  const auto groundId = [](const WorldData& world) { return findCountryData(world, "Hallig")->container.at(0)->id; };
+  Play play;
+  const std::string id = groundId(*WorldDataService::data);
+  play.restart();
+  play.quit();
+  {
+    std::ofstream script(play.dataFolder() / "script");
+    for (int i = 0; i < 20'000; ++i) script << "focus off\nfocus on\n" << (i % 8 == 7 ? "tap 640,600\n" : "");
+  }
+
+  std::mt19937 chance(1);
+  for (int round = 0; round < kills; ++round) {
+    SCOPED_TRACE(round);
+    const std::chrono::microseconds delay(chance() % 200'000);
+    ASSERT_NO_FATAL_FAILURE(killWhileItSaves(play.dataFolder(), round % 2 == 0, delay));
+    for (const char* file : {"World.dat", "World_lastsession.dat"}) {
+      ASSERT_EQ(groundId(*deserialize<WorldData>(Files::read(play.dataFolder() / file).bytes)), id) << file;
+    }
+  }
+  play.restart();
+  EXPECT_EQ(groundId(*WorldDataService::data), id);
+}
+
+}  // namespace
+}  // namespace ringland
