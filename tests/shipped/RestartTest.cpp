@@ -42,7 +42,8 @@ void outline(const RecordList<ContainerData>& containers, const std::string& pat
 
 std::vector<std::string> outline() {
   std::vector<std::string> lines;
-  for (const auto& country : WorldDataService::data->countries) outline(country->container, country->countryName, lines);
+  for (const auto& country : WorldDataService::data->countries)
+    outline(country->container, country->countryName, lines);
   return lines;
 }
 

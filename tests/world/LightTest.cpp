@@ -106,8 +106,9 @@ TEST(Light, TheTrafficLightRunsThroughItsCycleOnceHoweverOftenItIsTapped) {
 
 TEST(Light, TheSignalsOfTheUSAAnswerATap) {
   Play play("USA");
-  const std::pair<const char*, const char*> signals[] = {
-      {"traffic_light", "traffic_light/Red"}, {"pedestrian_light", "pedestrian_light/Walk"}, {"spotlight", "spotlight/Light"}};
+  const std::pair<const char*, const char*> signals[] = {{"traffic_light", "traffic_light/Red"},
+                                                         {"pedestrian_light", "pedestrian_light/Walk"},
+                                                         {"spotlight", "spotlight/Light"}};
   for (const auto& [signal, light] : signals) {
     play.look(signal);
     EXPECT_FALSE(shows(light));
