@@ -1,0 +1,263 @@
+#include <numeric>
+
+#include "interaction/CameraController.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/SpriteRenderer.h"
+#include "shell/UI.h"
+#include "vehicles/Driving.h"
+#include "vehicles/EngineSound.h"
+#include "vehicles/VehicleController.h"
+
+namespace ringland {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+
+/// Holds a drive button, watching the vehicle. Gives how far it has come.
+float drive(Play& play, const char* button, Seconds time) {
+  const VehicleBase* vehicle = Vehicles::activeVehicle;
+  const float from = vehicle->position().x;
+  float tilt = 0;
+  float lowest = vehicle->position().y;
+  play.down(0, button);
+  for (Seconds passed{0}; passed < time; passed += Seconds(Clock::deltaTime)) {
+    play.step();
+    tilt = std::max(tilt, std::abs(vehicle->object()->angle()));
+    lowest = std::min(lowest, vehicle->position().y);
+  }
+  play.up();
+  EXPECT_LT(tilt, 16);
+  EXPECT_GT(lowest, 1.7);
+  return vehicle->position().x - from;
+}
+
+void expectNoVehicleActive() {
+  EXPECT_FALSE(Vehicles::vehicleActive || Vehicles::activeVehicle);
+  EXPECT_FALSE(Play::find("DriveLeft"));
+  EXPECT_FALSE(UI::pressUIElement);
+  EXPECT_FALSE(engineSounds());
+  EXPECT_THAT(brokenInvariants(), IsEmpty());
+}
+
+class EveryVehicle : public testing::TestWithParam<const char*> {};
+
+TEST_P(EveryVehicle, DrivesBothWaysStopsAndIsStillThereAfterARestart) {
+  const std::string name = GetParam();
+  Play play;
+  const std::string driver = seatSomeone(play, name);
+  play.wait(1s);
+  ASSERT_EQ(Vehicles::activeVehicle, Play::get<VehicleBase>(name));
+
+  const float there = drive(play, "DriveRight", 1.5s);
+  EXPECT_TRUE(comeToRest(play));
+  const float back = drive(play, "DriveLeft", 2.5s);
+  EXPECT_TRUE(comeToRest(play));
+  EXPECT_GT(there, 2);
+  EXPECT_LT(back, -4);
+  EXPECT_TRUE(Vehicles::activeVehicle->CanDriveIn(Vehicles::activeVehicle->parentContainer));
+  EXPECT_EQ(Play::holderOf(driver), name);
+
+  takeOut(play, driver);
+  EXPECT_NE(Play::holderOf(driver), name);
+  expectNoVehicleActive();
+  EXPECT_THAT(Play::missing(), IsEmpty());
+
+  const Vec3 parked = Play::item(name)->position();
+  play.restart();
+  play.look(parked.x);
+  EXPECT_EQ(Play::count(name), 1);
+  EXPECT_EQ(Play::count(driver), 1);
+  EXPECT_LT(glm::distance(Play::item(name)->position(), parked), 0.3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EveryVehicle,
+                         testing::Values("tractor", "car", "car_french", "pickup", "police_car", "rickshaw", "boat",
+                                         "river_boat", "police_boat", "canoe", "submarine", "plane", "jet", "balloon",
+                                         "helicopter", "dinosaur", "elephant", "skeleton"),
+                         [](const auto& test) { return test.param; });
+
+TEST(Vehicle, PullsAwayAtOnceAndStopsShortOfBothCoasts) {
+  for (const std::string name : {"tractor", "boat", "elephant"}) {
+    SCOPED_TRACE(name);
+    Play play;
+    seatSomeone(play, name);
+    const VehicleBase* vehicle = Vehicles::activeVehicle;
+    EXPECT_GT(drive(play, "DriveRight", 0.5s), 0.5);
+    for (const char* button : {"DriveRight", "DriveLeft", "DriveRight"}) {
+      drive(play, button, 25s);
+      EXPECT_LT(std::abs(vehicle->body->velocity().x), 0.2);
+      EXPECT_TRUE(vehicle->CanDriveIn(vehicle->GetTargetGroundContainer()));
+    }
+    EXPECT_TRUE(comeToRest(play));
+    EXPECT_FALSE(CameraController::screenshake);
+  }
+}
+
+TEST(Aircraft, CirclesTheRingEachWayAndLandsWithItsPassenger) {
+  constexpr float ringLength = 1100;
+  for (const char* button : {"DriveLeft", "DriveRight"}) {
+    Play play;
+    const std::string passenger = seatSomeone(play, "jet", "Seat");
+    const std::string pilot = seatSomeone(play, "jet");
+    const VehicleBase* jet = Vehicles::activeVehicle;
+    ASSERT_TRUE(jet);
+
+    play.down(0, button);
+    float flown = 0;
+    float offCentre = 0;
+    const auto roundTheRing = [&] {
+      flown += std::abs(jet->body->velocity().x) * Clock::deltaTime;
+      offCentre = std::max(offCentre, std::abs(jet->position().x - CameraController::instance->position().x));
+      return flown > ringLength - 20;
+    };
+    EXPECT_TRUE(play.waitUntil(roundTheRing, 70s));
+    EXPECT_LT(offCentre, 10);
+    EXPECT_GT(jet->position().y, 8);
+    play.up();
+    EXPECT_TRUE(comeToRest(play));
+    EXPECT_THAT(brokenInvariants(), IsEmpty());
+
+    play.restart();
+    EXPECT_EQ(Play::count("jet"), 1);
+    EXPECT_EQ(Play::holderOf("jet"), "USA");
+    EXPECT_EQ(Play::holderOf(pilot), "jet");
+    EXPECT_EQ(Play::holderOf(passenger), "jet");
+  }
+}
+
+TEST(Vehicle, IsSavedWithItsDriverAtFullSpeed) {
+  const std::pair<const char*, Seconds> trips[] = {{"tractor", 3s}, {"boat", 1s}, {"plane", 6s}, {"plane", 24s}};
+  for (const auto& [name, time] : trips) {
+    SCOPED_TRACE(name);
+    Play play;
+    const std::string driver = seatSomeone(play, name);
+    play.down(0, "DriveRight");
+    play.wait(time);
+    const float x = Play::item(name)->position().x;
+    play.restart();
+    expectNoVehicleActive();
+    play.look(x);
+    EXPECT_EQ(Play::count(name), 1);
+    EXPECT_EQ(Play::holderOf(driver), name);
+    EXPECT_NEAR(Play::item(name)->position().x, x, 1);
+    EXPECT_LT(Play::item(name)->position().y, 4);
+  }
+}
+
+TEST(DriveButtons, TheLastOnePressedSteersAndNothingLeavesTheWorldDeaf) {
+  Play play;
+  seatSomeone(play, "tractor");
+  const VehicleBase* tractor = Vehicles::activeVehicle;
+  play.down(0, "DriveRight");
+  play.down(1, "DriveLeft");
+  play.up(0);
+  play.wait(1s);
+  EXPECT_LT(tractor->body->velocity().x, -4);
+
+  play.focus(false);
+  play.focus(true);
+  EXPECT_TRUE(comeToRest(play));
+  EXPECT_FALSE(UI::pressUIElement);
+
+  play.down(0, "DriveRight");
+  play.wait(1s);
+  VehicleController::toggleVisibility(false);
+  EXPECT_FALSE(UI::pressUIElement);
+  EXPECT_TRUE(comeToRest(play));
+}
+
+TEST(DriverSeat, ANewDriverOrASecondVehicleThrowsTheFirstDriverOut) {
+  Play play;
+  const std::string first = seatSomeone(play, "jet");
+  const std::string second = seatSomeone(play, "jet");
+  play.wait(1s);
+  EXPECT_EQ(Play::holderOf(first), "USA");
+  EXPECT_EQ(Play::holderOf(second), "jet");
+  ASSERT_EQ(Vehicles::activeVehicle, Play::item("jet"));
+
+  seatSomeone(play, "helicopter");
+  play.wait(1s);
+  EXPECT_EQ(Play::holderOf(second), "USA");
+  EXPECT_EQ(Vehicles::activeVehicle, Play::item("helicopter"));
+  EXPECT_EQ(findObject("VehicleSound")->children().size(), 1U);
+  EXPECT_THAT(brokenInvariants(), IsEmpty());
+
+  // Scrolling away from it ends the ride too.
+  for (int i = 0; i < 2; ++i) play.drag("1200,60", "200,60");
+  expectNoVehicleActive();
+}
+
+TEST(Vehicle, OutOfItsElementItFallsSilentAndBackInItItStartsAgain) {
+  Play play;
+  const std::string driver = seatSomeone(play, "boat");
+  play.look(Play::item("boat")->position().x - 7);
+  play.drag("boat/Side", Point("boat/Side").shifted(-13, 0));
+  EXPECT_FALSE(Play::item("boat")->parentContainer->Is(Container::ContainerType::water));
+  EXPECT_EQ(Play::holderOf(driver), "boat");
+  expectNoVehicleActive();
+
+  play.drag("boat/Side", Point("boat/Side").shifted(13, 0));
+  ASSERT_TRUE(Vehicles::activeVehicle);
+  EXPECT_GT(drive(play, "DriveRight", 1s), 2);
+}
+
+TEST(EngineSound, StartsIdlesRevsUpAndEndsWithTheRide) {
+  Audio audio(Audio::Output::loopback);
+  Play play;
+  const auto loudness = [&audio] {
+    const std::vector<float> mix = audio.render(0.5s);
+    return std::sqrt(std::inner_product(mix.begin(), mix.end(), mix.begin(), 0.F) / static_cast<float>(mix.size()));
+  };
+  const std::string driver = seatSomeone(play, "tractor");
+  for (AudioSource* other : Scene::all<AudioSource>()) {
+    if (!other->object()->isBelow(findObject("VehicleSound"))) other->setEnabled(false);
+  }
+  play.wait(1s);
+  EXPECT_THAT(Play::sounds(), testing::IsSupersetOf({"tractorStart", "tractorIdle"}));
+  const float idling = loudness();
+  EXPECT_GT(idling, 0.002);
+
+  play.down(0, "DriveLeft");
+  play.wait(3s);
+  EXPECT_THAT(Play::sounds(), testing::IsSupersetOf({"tractorAccelerate", "tractorDrive"}));
+  EXPECT_GT(loudness(), 1.3 * idling);
+  EXPECT_GT(Vehicles::activeVehicle->soundEngine->drive->pitch, 1.3);
+  play.up();
+  comeToRest(play);
+  EXPECT_NEAR(loudness(), idling, idling / 3);
+
+  takeOut(play, driver);
+  EXPECT_FALSE(engineSounds());
+}
+
+TEST(WheelWorkshop, ASpareFitsOnlyOnTheRampAndStaysFitted) {
+  Play play;
+  const auto frontWheel = [] { return Play::get<SpriteRenderer>("car/FrontWheel/Tyre")->sprite->name; };
+  play.look("LiftingRamp");
+  play.look(Play::item("LiftingRamp")->position().x + 4);
+  play.drag("wheel_star", "car/FrontWheel");
+  EXPECT_EQ(frontWheel(), "Wheels/road_size1");
+
+  const Vec3 way = Play::find("LiftingRamp/Platform")->position() - Play::item("car")->position();
+  play.drag("car/Side", Point("car/Side").shifted(way.x, way.y + 0.3F));
+  ASSERT_EQ(Play::holderOf("car"), "LiftingRamp");
+  const float low = Play::item("car")->position().y;
+  play.tap("LiftingRamp");
+  play.wait(1s);
+  EXPECT_NEAR(Play::item("car")->position().y, low + 2.1, 0.05);
+
+  play.drag("wheel_melon", "car/FrontWheel");
+  EXPECT_THAT(Play::sounds(), Contains("addWheel"));
+  play.restart();
+  play.look("car");
+  EXPECT_EQ(frontWheel(), "Wheels/melon_size1");
+  EXPECT_EQ(Play::count("wheel_melon"), 0);
+  EXPECT_EQ(Play::holderOf("car"), "LiftingRamp");
+  EXPECT_THAT(Play::sounds(), Not(Contains("addWheel")));
+}
+
+}  // namespace
+}  // namespace ringland
