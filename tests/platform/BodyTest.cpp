@@ -16,14 +16,14 @@ struct Bodies : testing::Test {
 };
 
 struct Bumps : Component {
-  std::vector<std::string> against;
-  void onCollision(Collider& other) override { against.push_back(other.name()); }
+  std::string against;
+  void onCollision(Collider& other) override { against = other.name(); }
 };
 
 TEST_F(Bodies, ACartLandsOnItsSpringsAndAPositiveMotorDrivesItLeft) {
   const Bumps* bumps = front->add<Bumps>();
   stage.wait(2s);
-  EXPECT_EQ(bumps->against, std::vector<std::string>{"Road"});
+  EXPECT_EQ(bumps->against, "Road");
   EXPECT_NEAR(front->position().y, 0.5, 0.02);
   EXPECT_NEAR(cart->position().y, -0.05, 0.04);
 

@@ -39,11 +39,10 @@ inline bool comeToRest(Play& play) {
   return stopped && glm::length(Vehicles::activeVehicle->body->velocity()) < 0.1F;
 }
 
-/// Lifts a rider out by the head and lets go above the vehicle's tail.
+/// Lifts a rider out by the face and lets go beside the vehicle.
 inline void takeOut(Play& play, const std::string& rider) {
-  const ItemBase* person = Play::item(rider);
-  const Point head = Point::world(person->position().x, person->position().y + person->size.y - 0.7F);
-  play.drag(head, head.shifted(-7, 0));
+  const Point face = Point(rider + "/Mouth").shifted(0, 0.1F);
+  play.drag(face, face.shifted(-8, 0));
   play.wait(2s);
 }
 

@@ -51,12 +51,11 @@ TEST_P(EveryVehicle, DrivesBothWaysStopsAndIsStillThereAfterARestart) {
   play.wait(1s);
   ASSERT_EQ(Vehicles::activeVehicle, Play::get<VehicleBase>(name));
 
-  const float there = drive(play, "DriveRight", 1.5s);
+  drive(play, "DriveRight", 1.5s);  // Away from the coast, if it stands at one.
+  EXPECT_LT(drive(play, "DriveLeft", 2.5s), -4);
   EXPECT_TRUE(comeToRest(play));
-  const float back = drive(play, "DriveLeft", 2.5s);
+  EXPECT_GT(drive(play, "DriveRight", 1.5s), 3);
   EXPECT_TRUE(comeToRest(play));
-  EXPECT_GT(there, 2);
-  EXPECT_LT(back, -4);
   EXPECT_TRUE(Vehicles::activeVehicle->CanDriveIn(Vehicles::activeVehicle->parentContainer));
   EXPECT_EQ(Play::holderOf(driver), name);
 
@@ -85,6 +84,7 @@ TEST(Vehicle, PullsAwayAtOnceAndStopsShortOfBothCoasts) {
     Play play;
     seatSomeone(play, name);
     const VehicleBase* vehicle = Vehicles::activeVehicle;
+    drive(play, "DriveLeft", 1s);
     EXPECT_GT(drive(play, "DriveRight", 0.5s), 0.5);
     for (const char* button : {"DriveRight", "DriveLeft", "DriveRight"}) {
       drive(play, button, 25s);
@@ -99,7 +99,7 @@ TEST(Vehicle, PullsAwayAtOnceAndStopsShortOfBothCoasts) {
 TEST(Aircraft, CirclesTheRingEachWayAndLandsWithItsPassenger) {
   constexpr float ringLength = 1100;
   for (const char* button : {"DriveLeft", "DriveRight"}) {
-    Play play;
+    Play play("airfield");
     const std::string passenger = seatSomeone(play, "jet", "Seat");
     const std::string pilot = seatSomeone(play, "jet");
     const VehicleBase* jet = Vehicles::activeVehicle;
@@ -122,7 +122,7 @@ TEST(Aircraft, CirclesTheRingEachWayAndLandsWithItsPassenger) {
 
     play.restart();
     EXPECT_EQ(Play::count("jet"), 1);
-    EXPECT_EQ(Play::holderOf("jet"), "USA");
+    EXPECT_EQ(Play::holderOf("jet"), "Hallig");
     EXPECT_EQ(Play::holderOf(pilot), "jet");
     EXPECT_EQ(Play::holderOf(passenger), "jet");
   }
@@ -170,17 +170,17 @@ TEST(DriveButtons, TheLastOnePressedSteersAndNothingLeavesTheWorldDeaf) {
 }
 
 TEST(DriverSeat, ANewDriverOrASecondVehicleThrowsTheFirstDriverOut) {
-  Play play;
+  Play play("airfield");
   const std::string first = seatSomeone(play, "jet");
   const std::string second = seatSomeone(play, "jet");
   play.wait(1s);
-  EXPECT_EQ(Play::holderOf(first), "USA");
+  EXPECT_EQ(Play::holderOf(first), "Hallig");
   EXPECT_EQ(Play::holderOf(second), "jet");
   ASSERT_EQ(Vehicles::activeVehicle, Play::item("jet"));
 
   seatSomeone(play, "helicopter");
   play.wait(1s);
-  EXPECT_EQ(Play::holderOf(second), "USA");
+  EXPECT_EQ(Play::holderOf(second), "Hallig");
   EXPECT_EQ(Vehicles::activeVehicle, Play::item("helicopter"));
   EXPECT_EQ(findObject("VehicleSound")->children().size(), 1U);
   EXPECT_THAT(brokenInvariants(), IsEmpty());

@@ -13,7 +13,7 @@ void drive_step_p99_ms(benchmark::State& state) {
 
   Play play("USA");
   play.look("jet");
-  play.put("dana", "jet/DriverSeat");
+  play.put("walter", "jet/DriverSeat");
   if (!Vehicles::activeVehicle) return state.SkipWithError("the jet has no pilot");
   play.down(0, "DriveRight");
   Samples steps;
