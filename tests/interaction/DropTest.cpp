@@ -1,0 +1,166 @@
+#include "interaction/Drawn.h"
+#include "interaction/Yard.h"
+
+namespace ringland {
+namespace {
+
+using testing::Contains;
+
+TEST(Drop, AnItemEndsUpInWhatAcceptsIt) {
+  const struct {
+    const char *item, *over, *holder;
+  } cases[] = {
+      {"apple", "basket", "basket"}, {"apple", "table", "table"},      {"basket", "table", "table"},
+      {"pebble", "shelf", "shelf"},  {"hanging_bag", "hook", "hook"},  {"test_tool", "hook", "hook"},
+      {"test_tool", "basket", "basket"},  // It stands on end.
+      {"chair", "basket", "Hallig"},      // Too wide.
+      {"apple", "chest", "Hallig"},       // Shut.
+      {"apple", "hook", "Hallig"},        // Nothing to hang it by.
+      {"apple", "bed", "Hallig"},         // For figures.
+      {"apple", "chair", "Hallig"},
+  };
+  for (const auto& c : cases) {
+    Yard play;
+    play.drag(c.item, c.over);
+    EXPECT_EQ(play.holderOf(c.item), c.holder) << c.item << " over " << c.over;
+    const Vec3 place = play.item(c.item)->position();
+    play.restart();
+    EXPECT_EQ(play.holderOf(c.item), c.holder) << c.item << " over " << c.over << ", restored";
+    EXPECT_LT(glm::distance(play.item(c.item)->position(), place), 0.01F) << c.item << " over " << c.over;
+  }
+}
+
+TEST(Drop, OnLandItStaysAndFromTheSkyItFalls) {
+  Yard play;
+  play.drag("pebble", Point::world(-26.5F, 3.3F));
+  const ItemBase* pebble = play.item("pebble");
+  EXPECT_NEAR(pebble->position().y, 3.3F - pebble->halfHeight, 0.05F);
+  EXPECT_TRUE(drawnOver(pebble, play.item("table")));
+  EXPECT_TRUE(drawnOver(play.item("basket"), pebble));
+  EXPECT_THAT(play.sounds(), Contains("dropItemGround"));
+
+  play.drag("pebble", Point::world(-26.5F, 13));
+  play.wait(1s);
+  EXPECT_NEAR(pebble->position().y, 7, 0.01F);
+  EXPECT_EQ(pebble->portableItem->spriteHolder->localScale(), Vec2(1));
+  EXPECT_TRUE(pebble->portableItem->shadow->active());
+}
+
+TEST(Drop, ASmallThingIsNotLostBehindABigOne) {
+  Yard play;
+  play.drag("pebble", "chest");
+  EXPECT_NEAR(play.item("pebble")->position().y, play.item("chest")->position().y - 0.5F, 0.01F);
+}
+
+TEST(Drop, InABoxItLiesWithinTheWallsAndLooksOverThem) {
+  Yard play;
+  play.drag("pebble", Point("basket").shifted(0.8F, 0.2F));
+  const ItemBase* pebble = play.item("pebble");
+  ASSERT_EQ(play.holderOf("pebble"), "basket");
+  EXPECT_NEAR(pebble->targetPosition.x + pebble->halfWidth, pebble->parentContainer->halfWidth, 0.01F);
+  EXPECT_GT(pebble->position().y + pebble->size.y, play.item("basket")->position().y + 1);
+}
+
+TEST(Drop, AQuickFlickLandsWhereItWasLetGo) {
+  Yard play;
+  play.carry("apple", Point::world(-28, 3.4F));
+  play.wait(0.5s);
+  play.move(0, "table");
+  play.up();
+  play.wait(2s);
+  ASSERT_EQ(play.holderOf("apple"), "table");
+  EXPECT_NEAR(play.item("apple")->targetPosition.y, 0, 0.01F);
+}
+
+TEST(Drop, ACupboardShelfTakesOnlyWhatFitsUnderItsCeiling) {
+  Yard play;
+  play.tap("cupboard");
+  play.put("apple", "cupboard/Upper");
+  play.put("pebble", "cupboard/Lower");
+  play.put("basket", "cupboard/Lower");
+  EXPECT_EQ(play.containerOf("apple"), "Upper");
+  EXPECT_EQ(play.containerOf("pebble"), "Lower");
+  EXPECT_EQ(play.holderOf("basket"), "Hallig");
+}
+
+TEST(Drop, InAHouseItFallsToTheFloorBelowIt) {
+  const struct {
+    Vec2 release;
+    const char* container;
+    float y;
+  } cases[] = {
+      {{21, 6.5F}, "Floor", 5}, {{25, 8.5F}, "Floor", 5}, {{25, 12}, "Upstairs", 9.4F}, {{29, 6.5F}, "Ground", 6}};
+  Yard play(Yard::east);
+  for (const auto& c : cases) {
+    play.drag("rubber_duck", Point::world(c.release.x, c.release.y));
+    EXPECT_EQ(play.containerOf("rubber_duck"), c.container) << c.release.y;
+    EXPECT_NEAR(play.item("rubber_duck")->position().y, c.y, 0.1F) << c.release.y;
+  }
+}
+
+TEST(Drop, ALidThatFitsGoesOnTheRackAndHidesTheContent) {
+  Yard play(Yard::east);
+  play.drag("rubber_duck", "test_pot");
+  EXPECT_EQ(play.containerOf("rubber_duck"), "Inside");
+  play.put("test_lid", "test_pot/Rim");
+  EXPECT_EQ(play.containerOf("test_lid"), "Rim");
+  EXPECT_FALSE(play.find("rubber_duck"));
+  play.drag("test_lid", Point::world(21, 2));
+  EXPECT_TRUE(play.find("rubber_duck"));
+}
+
+TEST(Drop, BinsSwallowAThingWithAllItHoldsForGood) {
+  const struct {
+    const char *bin, *sound;
+  } cases[] = {{"bin", "trashCan"}, {"toilet", "toiletTrash"}, {"frog_bin", "frogGulp"}};
+  for (const auto& c : cases) {
+    Yard play;
+    play.drag("pebble", "basket");
+    play.drag("basket", c.bin);
+    EXPECT_THAT(play.sounds(), Contains(c.sound));
+    EXPECT_THAT(play.missing(), testing::IsEmpty());
+    play.restart();
+    EXPECT_FALSE(play.find("basket") || play.find("pebble")) << c.bin;
+  }
+}
+
+TEST(Water, ThingsFloatHoverAndSinkAndAreFoundSoAgain) {
+  const struct {
+    const char* item;
+    Vec2 release;
+    float seenAt;
+  } cases[] = {{"beach_ball", {71, 11}, 6.7F}, {"anchor", {73, 11}, 1}, {"little_fish", {75, 4}, 3.6F}};
+  Yard play(Yard::quay);
+  const auto expectAtRest = [&] {
+    play.wait(3s);
+    for (const auto& c : cases) {
+      EXPECT_NEAR(play.portable(c.item)->spriteHolder->position().y, c.seenAt, 0.1F) << c.item;
+      EXPECT_EQ(play.item(c.item)->environment, ItemBase::Environment::Water) << c.item;
+    }
+  };
+  for (const auto& c : cases) play.drag(c.item, Point::world(c.release.x, c.release.y));
+  EXPECT_THAT(play.sounds(), Contains("dropItemWater"));
+  expectAtRest();
+  play.restart();
+  expectAtRest();
+
+  play.drag("anchor", Point::world(62, 3));
+  EXPECT_THAT(play.sounds(), Contains("dragItemWater"));
+  EXPECT_EQ(play.containerOf("anchor"), "Ground");
+  EXPECT_EQ(play.item("anchor")->environment, ItemBase::Environment::Ground);
+  EXPECT_FALSE(play.portable("anchor")->lifeBelt);
+}
+
+TEST(Water, NothingComesToLieOnTheEdgeOfTheQuay) {
+  Yard play(Yard::quay);
+  for (const float x : {67.7F, 68.4F}) {
+    play.drag("beach_ball", Point::world(x, 3));
+    play.wait(2s);
+    const ItemBase* ball = play.item("beach_ball");
+    EXPECT_GT(std::abs(ball->position().x - Yard::quay), ball->halfWidth) << x;
+    EXPECT_EQ(ball->position().x < Yard::quay, play.containerOf("beach_ball") == "Ground") << x;
+  }
+}
+
+}  // namespace
+}  // namespace ringland

@@ -1,0 +1,147 @@
+#include "interaction/Yard.h"
+#include "platform/render/Camera.h"
+#include "shell/UI.h"
+
+namespace ringland {
+namespace {
+
+using testing::Contains;
+
+float cameraX() { return Camera::main()->position().x; }
+
+TEST(Pick, ContentComesBeforeItsBoxExceptOnTheFrontWall) {
+  const struct {
+    float height;
+    const char* picked;
+  } cases[] = {{1.1F, "apple"}, {0.6F, "basket"}};
+  for (const auto& c : cases) {
+    Yard play;
+    play.drag("apple", "basket");
+    play.down(0, Point::world(-28, 1 + c.height));
+    EXPECT_TRUE(play.portable(c.picked)->raycaster) << c.picked;
+    play.up();
+  }
+}
+
+TEST(Pick, OfTwoThingsThatOverlapTheOneInFrontIsTaken) {
+  Yard play;
+  play.drag("basket", Point::world(-31, 1.3F));
+  play.down(0, "pebble");
+  EXPECT_TRUE(play.portable("basket")->raycaster);
+  EXPECT_FALSE(play.portable("pebble")->raycaster);
+  play.up();
+}
+
+TEST(Pick, OnlySmallThingsAreLiftedAndFixedOnesScrollTheWorld) {
+  Yard play;
+  play.down(0, "apple");
+  play.down(1, "chair");
+  play.wait(0.3s);
+  EXPECT_NEAR(play.portable("apple")->spriteHolder->localPosition().y, 0.5F, 0.01F);
+  EXPECT_EQ(play.portable("chair")->spriteHolder->localPosition().y, 0);
+  play.up(0);
+  play.up(1);
+
+  const float start = cameraX();
+  play.drag("bed", Point("bed").shifted(-3, 0));
+  EXPECT_GT(cameraX(), start + 2);
+  EXPECT_NEAR(play.item("bed")->position().x, -17, 0.001F);
+}
+
+TEST(Pick, NothingIsTakenWhileAButtonIsHeld) {
+  Yard play;
+  UI::pressUIElement = true;
+  play.down(0, "apple");
+  EXPECT_FALSE(play.portable("apple")->raycaster);
+  UI::pressUIElement = false;
+  play.up();
+}
+
+TEST(Pick, ATapShutsAParasolAndAMoveDoesNot) {
+  Yard play(Yard::east);
+  const Object* open = play.item("parasol")->activeImage;
+  play.drag("parasol", Point("parasol").shifted(-0.6F, 0));
+  EXPECT_TRUE(open->active());
+  play.tap("parasol");
+  EXPECT_FALSE(open->active());
+  EXPECT_THAT(play.sounds(), Contains("umbrellaClose"));
+}
+
+TEST(Fingers, TapsThatEndTogetherEachDropTheirOwnItem) {
+  Yard play;
+  const char* items[] = {"apple", "pebble", "basket", "chair", "hanging_bag", "test_tool"};
+  for (int finger = 0; finger < std::ssize(items); ++finger) {
+    play.down(finger, items[finger]);
+    play.up(finger);
+  }
+}
+
+TEST(Fingers, OneThatLiftsDoesNotTakeAwayWhatAnotherHasJustPicked) {
+  Yard play;
+  play.hold("pebble", 0.3s);
+  play.down(1, "apple");
+  play.wait(0.5s);
+  EXPECT_FALSE(play.portable("apple")->isPortable);
+  play.down(0, "cupboard");
+  play.glide(1, "table");
+  play.up(1);
+  play.up(0);
+  EXPECT_EQ(play.holderOf("apple"), "table");
+  EXPECT_EQ(play.item("cupboard")->containerList[0]->state, Container::State::open);
+}
+
+TEST(Fingers, TwoHoldersAreNeverDroppedIntoEachOther) {
+  Yard play;
+  play.tap("chest");
+  play.down(0, "basket");
+  play.down(1, "table");
+  play.glide(0, Point::world(-26.5F, 3));
+  play.glide(1, Point::world(-26.5F, 3));
+  play.focus(false);
+  play.focus(true);
+  play.wait(1s);
+  EXPECT_EQ(play.holderOf("table"), "Hallig");
+}
+
+TEST(Fingers, ACancelledTouchLetsGoEvenOutsideTheWindow) {
+  Yard play;
+  play.carry("apple", "basket");
+  play.cancel();
+  play.wait(1s);
+  EXPECT_EQ(play.holderOf("apple"), "basket");
+
+  play.carry("chair", Point::screen({640, -500}));
+  play.cancel();
+  play.wait(1s);
+  EXPECT_GE(play.item("chair")->position().y, 0);
+}
+
+TEST(Carry, AtTheEdgeItScrollsToAnotherCountryAndStaysThere) {
+  Yard play;
+  play.carry("test_tool", Point::screen({1275, 600}));
+  ASSERT_TRUE(play.waitUntil([] { return cameraX() > 120; }));
+  play.move(0, Point::screen({640, 600}));
+  play.wait(0.2s);
+  play.up();
+  play.wait(2s);
+  const std::string holder = play.holderOf("test_tool");
+  play.restart("India");
+  EXPECT_EQ(play.holderOf("test_tool"), holder);
+  play.look(-25);
+  EXPECT_LE(play.count("test_tool"), 1);
+}
+
+TEST(Carry, WhatIsInTheAirIsSavedWhereItCameFrom) {
+  Yard play;
+  play.drag("apple", "basket");
+  play.drag("basket", "table");
+  const Vec3 place = play.item("basket")->position();
+  play.carry("basket", Point::world(-25, 12));
+  play.restart();
+  EXPECT_EQ(play.holderOf("basket"), "table");
+  EXPECT_EQ(play.holderOf("apple"), "basket");
+  EXPECT_LT(glm::distance(play.item("basket")->position(), place), 0.01F);
+}
+
+}  // namespace
+}  // namespace ringland

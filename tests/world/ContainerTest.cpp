@@ -1,0 +1,181 @@
+#include "interaction/Yard.h"
+#include "persistence/Records.h"
+#include "persistence/RenewableItemStorage.h"
+#include "world/ItemActions.h"
+
+namespace ringland {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+Container* firstContainer(std::string_view item) { return Play::item(item)->containerList.front(); }
+
+TEST(Lid, EachKindSoundsOnceHidesItsContentAndIsRemembered) {
+  const struct {
+    const char *item, *opening, *closing;
+  } cases[] = {{"chest", "doorTrasurecestOpen", "doorTrasurecestClose"},
+               {"cupboard", "doorWoodOpen", "doorWoodClose"},
+               {"fridge", "doorKitchenOpen", "doorKitchenClose"},
+               {"dresser", "doorDrawer", "doorDrawer"},
+               {"curtain_shelf", "doorCurtain", "doorCurtain"},
+               {"carpet", "doorCarpet", "doorCarpet"},
+               {"surprise_egg", "doorEgg", "doorEgg"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    Yard play(-5);
+    Container* ground = play.item("apple")->parentContainer;
+    const Vec3 place(-5, 2, 0);
+    // A fixed one would not be found again at the next start.
+    makeItemAt(ground, c.item, place)->itemData->state = "Portable";
+    makeItemAt(ground, "starfish", {-9, 2, 0});
+    const Point lid = Point::world(place.x, place.y + 0.5F);
+    play.step();
+    play.sounds();
+
+    play.tap(lid);
+    EXPECT_THAT(play.sounds(), ElementsAre(c.opening));
+    play.put("starfish", std::string(c.item) + (play.find(std::string(c.item) + "/Inside") ? "/Inside" : "/Lower"));
+    ASSERT_EQ(play.holderOf("starfish"), c.item);
+    play.tap(Point(std::string(c.item) + "/Open").shifted(-0.9F, 0));
+    EXPECT_THAT(play.sounds(), Contains(c.closing));
+    EXPECT_FALSE(play.find("starfish"));
+
+    play.restart();
+    EXPECT_FALSE(play.find("starfish"));
+    play.tap(lid);
+    EXPECT_TRUE(play.find("starfish"));
+  }
+}
+
+TEST(Lid, DraggingItCarriesTheChestAndLeavesItShut) {
+  Yard play;
+  play.drag("chest/Shut", Point::world(-22, 3.8F));
+  EXPECT_GT(play.item("chest")->position().y, 2);
+  EXPECT_EQ(firstContainer("chest")->state, Container::State::closed);
+}
+
+TEST(Lid, StaysShutUnderALoad) {
+  Yard play(Yard::east);
+  play.put("rubber_duck", "test_trunk/Top");
+  play.tap(Point::world(23.5F, 2.1F));
+  EXPECT_EQ(firstContainer("test_trunk")->state, Container::State::closed);
+}
+
+TEST(Lid, OpenedWhileItIsClosingKeepsItsContentInSight) {
+  Yard play;
+  Container* shelf = firstContainer("cupboard");
+  shelf->SetState(Container::State::open, false);
+  shelf->ToggleState();
+  play.step(2);
+  shelf->ToggleState();
+  play.wait(1s);
+  EXPECT_TRUE(shelf->object()->active());
+  EXPECT_EQ(play.find("cupboard/Open")->localScale(), Vec2(1));
+}
+
+class Dispenser : public testing::Test {
+ protected:
+  static Container* crate() { return firstContainer("test_crate"); }
+  static int out() { return RenewableItemStorage::GetStatus(crate()->containerID); }
+  Ref<ItemBase> take(float x) {
+    const Ref<ItemBase> fruit = crate()->items.at(0);
+    play.drag(fruit, Point::world(x, 3.4F));
+    return fruit;
+  }
+
+  Yard play{Yard::east};
+};
+
+TEST_F(Dispenser, RenewsUpToItsLimitAndTakesItsOwnKindBack) {
+  const Ref<ItemBase> first = take(14);
+  EXPECT_EQ(crate()->items.size(), 1);
+  const Ref<ItemBase> second = take(17);
+  EXPECT_TRUE(crate()->items.empty());
+
+  play.drag("rubber_duck", "test_crate");
+  EXPECT_EQ(play.holderOf("rubber_duck"), "Hallig");
+  play.drag("rubber_duck", Point::world(15, 1));
+  play.drag(first, "test_crate");
+  EXPECT_FALSE(first);
+  EXPECT_EQ(crate()->items.size(), 1);
+  EXPECT_EQ(out(), 1);
+
+  second->DestroyRenewableItem();
+  consumeItem(second);
+  EXPECT_EQ(out(), 0);
+}
+
+TEST_F(Dispenser, SavedEmptyItKnowsItsKindAndItsRecordDoesNotGrow) {
+  take(14);
+  take(17);
+  play.restart();
+  EXPECT_TRUE(crate()->items.empty());
+  consumeItem(play.item("test_fruit"));
+  play.restart();
+  play.restart();
+  ASSERT_EQ(crate()->containerData->items.size(), 1);
+  EXPECT_EQ(crate()->items.at(0)->name(), "test_fruit");
+}
+
+TEST_F(Dispenser, WhatIsThrownAwayInsideSomethingElseCountsAsGone) {
+  play.drag(take(14), "test_pot");
+  consumeItem(play.item("test_pot"));
+  EXPECT_EQ(out(), 0);
+}
+
+TEST_F(Dispenser, WhatIsInTheAirAtASaveIsFoundInFrontOfIt) {
+  play.carry("test_fruit", Point::world(20, 12));
+  play.restart();
+  EXPECT_EQ(play.count("test_fruit"), 2);
+  EXPECT_EQ(out(), 1);
+}
+
+TEST(PostBox, WhatIsPostedComesOutOfAnotherBoxOnce) {
+  Yard play(Yard::east);
+  const Point west = Point::world(12, 6.4F);
+  const Point east = Point::world(15.5F, 6.4F);
+  play.tap(west);
+  play.drag("rubber_duck", west);
+  play.tap(west);
+  EXPECT_EQ(play.count("rubber_duck"), 0);
+
+  play.tap(east);
+  EXPECT_EQ(play.count("rubber_duck"), 1);
+  EXPECT_NEAR(play.item("rubber_duck")->position().x, 15.5F, 0.01F);
+  play.tap(west);  // That shuts the other one, which posts the duck again.
+  EXPECT_EQ(play.count("rubber_duck"), 1);
+  EXPECT_NEAR(play.item("rubber_duck")->position().x, 12, 0.01F);
+}
+
+TEST(Item, OneMadeInPlayIsSavedWithWhatIsPutIntoIt) {
+  Yard play(-5);
+  Container* ground = play.item("apple")->parentContainer;
+  EXPECT_FALSE(makeItemAt(ground, "no_such_thing", Vec3(0)));
+  EXPECT_THAT(play.missing(), Contains(testing::HasSubstr("no_such_thing")));
+  makeItemAt(ground, "test_pot", {-5, 2, 0});
+  replaceItem(makeItemAt(ground, "seashell", {-8, 2, 0}), "starfish");
+  play.step();
+  play.drag("starfish", "test_pot");
+  play.restart();
+  EXPECT_EQ(play.holderOf("starfish"), "test_pot");
+  EXPECT_FALSE(play.find("seashell"));
+  EXPECT_EQ(play.item("starfish")->rootItemBase, play.item("test_pot"));
+}
+
+TEST(Item, ItsOrderFollowsItsHeightAndWhatIsUnderWaterGoesBehind) {
+  Yard play(Yard::quay);
+  play.drag("little_fish", Point::world(72, 4));
+  const struct {
+    const char* item;
+    float y;
+    int order;
+  } cases[] = {{"anchor", 2.57F, -25}, {"anchor", -1.25F, 13}, {"little_fish", 2.57F, -525}};
+  for (const auto& c : cases) {
+    play.item(c.item)->CalculateSortingOrder({0, c.y, 0});
+    EXPECT_EQ(play.item(c.item)->itemData->sortingOrder, c.order) << c.item;
+  }
+}
+
+}  // namespace
+}  // namespace ringland
