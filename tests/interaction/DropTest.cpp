@@ -10,8 +10,8 @@ TEST(Drop, AnItemEndsUpInWhatAcceptsIt) {
   const struct {
     const char *item, *over, *holder;
   } cases[] = {
-      {"apple", "basket", "basket"}, {"apple", "table", "table"},      {"basket", "table", "table"},
-      {"pebble", "shelf", "shelf"},  {"hanging_bag", "hook", "hook"},  {"test_tool", "hook", "hook"},
+      {"apple", "basket", "basket"},     {"apple", "table", "table"},     {"basket", "table", "table"},
+      {"pebble", "shelf", "shelf"},      {"hanging_bag", "hook", "hook"}, {"test_tool", "hook", "hook"},
       {"test_tool", "basket", "basket"},  // It stands on end.
       {"chair", "basket", "Hallig"},      // Too wide.
       {"apple", "chest", "Hallig"},       // Shut.
@@ -75,9 +75,9 @@ TEST(Drop, AQuickFlickLandsWhereItWasLetGo) {
 TEST(Drop, ACupboardShelfTakesOnlyWhatFitsUnderItsCeiling) {
   Yard play;
   play.tap("cupboard");
-  play.put("apple", "cupboard/Upper");
-  play.put("pebble", "cupboard/Lower");
-  play.put("basket", "cupboard/Lower");
+  play.setDown("apple", "cupboard/Upper");
+  play.setDown("pebble", "cupboard/Lower");
+  play.setDown("basket", "cupboard/Lower");
   EXPECT_EQ(play.containerOf("apple"), "Upper");
   EXPECT_EQ(play.containerOf("pebble"), "Lower");
   EXPECT_EQ(play.holderOf("basket"), "Hallig");

@@ -24,6 +24,12 @@ class Yard : public Play {
     EXPECT_THAT(brokenInvariants(), testing::IsEmpty());
   }
 
+  /// Lets an item go with its foot just above a container's origin, as between two shelves.
+  void setDown(const std::string& name, const std::string& container) {
+    const Vec3 way = find(container)->position() - find(name)->position();
+    drag(name, Point(name).shifted(way.x, way.y + 0.1F));
+  }
+
   static PortableItem* portable(std::string_view name) { return item(name)->portableItem; }
   static std::string containerOf(std::string_view name) { return item(name)->parentContainer->name(); }
 };

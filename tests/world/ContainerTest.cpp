@@ -1,11 +1,14 @@
 #include "interaction/Yard.h"
 #include "persistence/Records.h"
 #include "persistence/RenewableItemStorage.h"
+#include "platform/physics/Collider.h"
+#include "world/Cover.h"
 #include "world/ItemActions.h"
 
 namespace ringland {
 namespace {
 
+using namespace std::string_literals;
 using testing::Contains;
 using testing::ElementsAre;
 
@@ -35,9 +38,10 @@ TEST(Lid, EachKindSoundsOnceHidesItsContentAndIsRemembered) {
 
     play.tap(lid);
     EXPECT_THAT(play.sounds(), ElementsAre(c.opening));
-    play.put("starfish", std::string(c.item) + (play.find(std::string(c.item) + "/Inside") ? "/Inside" : "/Lower"));
+    play.setDown("starfish", c.item + ("/" + Play::get<Cover>(c.item + "/Lid"s)->containerList[0]->name()));
     ASSERT_EQ(play.holderOf("starfish"), c.item);
-    play.tap(Point(std::string(c.item) + "/Open").shifted(-0.9F, 0));
+    const Vec2 corner = Play::get<Collider>(c.item + "/Open"s)->bounds().min + 0.1F;
+    play.tap(Point::world(corner.x, corner.y));
     EXPECT_THAT(play.sounds(), Contains(c.closing));
     EXPECT_FALSE(play.find("starfish"));
 
