@@ -39,7 +39,7 @@ DoughShape shapeOf(const Dough& dough) {
 
 /// Neither in another finger's grip, nor behind a door, nor in a running mixer.
 bool withinReach(const ItemBase* item) {
-  return item && item->enable && item->parentContainer && item->parentContainer->Holds(item);
+  return restingPlace(item) && item->enable;
 }
 
 /// The inside of a tray, pan or pot; null for anything else.
@@ -99,33 +99,13 @@ void RollingPin::StartRoll(Dough* dough) {
 
 void RollingPin::StopRoll() { stop(particle); }
 
-void Knife::describe(Fields& fields) {
-  Tool::describe(fields);
-  fields("rayTransforms", rayTransforms)("image", image);
-}
-
-void Knife::onFirstFrame() {
-  Tool::onFirstFrame();
-  defaultImagePosition = image->localPosition();
-}
-
 void Knife::StartCut(ItemBase* itemBase) {
-  constexpr Vec2 stroke{0, -0.1F};
+  constexpr Work chopping{{0, -0.1F}, 0.3s, "knifeCut"};
 
   if (knifeState != KnifeState::rest || !withinReach(itemBase) || !itemBase->portableItem) return;
-  targetItem = itemBase;
   sliceCounter = itemBase->portableItem->sliceCount;
   knifeState = KnifeState::cutting;
-  startShake(image, stroke, 0.15s);
-  pendingCut = afterUnbound(0.3s, this, [this] { SetSlices(); });
-  playWorldSound("knifeCut");
-}
-
-void Knife::StopCut() {
-  if (knifeState == KnifeState::rest || pendingReset.running()) return;
-  pendingCut.cancel();
-  stopShake(image, defaultImagePosition);
-  pendingReset = afterUnbound(0.05s, this, [this] { ResetKnife(); });
+  BeginWork(itemBase, chopping, [this] { SetSlices(); });
 }
 
 std::vector<ItemBase*> Knife::MakeSlices() {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/time/Tween.h"
-#include "world/ItemBases.h"
+#include "props/TimedTool.h"
 
 namespace ringland {
 
@@ -32,30 +31,21 @@ class RollingPin : public Tool {
 };
 
 /// Cuts a vegetable or a cake into items named "<its name>_sliced".
-class Knife : public Tool {
+class Knife : public TimedTool {
  public:
   enum class KnifeState { rest, cutting, finished };
 
-  std::vector<Ref<Object>> rayTransforms;
-  Ref<Object> image;
   KnifeState knifeState = KnifeState::rest;
 
-  void describe(Fields& fields) override;
-  void onFirstFrame() override;
-
   void StartCut(ItemBase* itemBase);
-  void StopCut();
+  void StopCut() { EndWork(knifeState); }
   void SetSlices();
   void ResetKnife() { knifeState = KnifeState::rest; }
 
  private:
   std::vector<ItemBase*> MakeSlices();
 
-  Vec3 defaultImagePosition{0};
-  Ref<ItemBase> targetItem;
   int sliceCounter = 0;
-  Tween pendingCut;
-  Tween pendingReset;
 };
 
 /// Has hot plates that a tap switches on and off.

@@ -8,6 +8,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "props/PushButton.h"
 #include "world/Container.h"
 #include "world/Cover.h"
 #include "world/ItemActions.h"
@@ -120,28 +121,16 @@ void Popcorn_Machine::describe(Fields& fields) {
 
 void Popcorn_Machine::InstPopcorn() {
   constexpr Seconds poppingTime{1.8F};
+  constexpr ButtonTravel travel{.rest = 1.5F, .pressed = 1.56F};
 
-  PressButton();
+  play(clickSound);
+  dipAndLockButton(button, travel, 1.5s, triggerList.front());
   if (!corn->GetItemByFeature(Features::corn)) return;
   const bool lidClosed = popcornCover->coverState == Cover::CoverState::close;
   play(lidClosed ? spawnPopcornSmall : spawnPopcornBig);
   play(popcorn);
   invokeAfter(poppingTime, [this, lidClosed] { lidClosed ? SpawnPopcornSmall() : SpawnPopcornBig(); });
   corn->RemoveAllItemsByFeature(Features::corn);
-}
-
-void Popcorn_Machine::PressButton() {
-  constexpr float pressed = 1.56F;
-  constexpr float released = 1.5F;
-  constexpr Seconds travelTime{0.1F};
-
-  play(clickSound);
-  tween(button).moveLocalY(pressed, travelTime);
-  setActive(triggerList.front(), false);
-  invokeAfter(1.5s, [this, travelTime] {
-    tween(button).moveLocalY(released, travelTime);
-    setActive(triggerList.front(), true);
-  });
 }
 
 void Popcorn_Machine::SpawnPopcornSmall() {

@@ -59,9 +59,6 @@ class Popcorn_Machine : public PortableItem {
   void InstPopcorn();
   void SpawnPopcornSmall();
   void SpawnPopcornBig();
-
- private:
-  void PressButton();
 };
 
 /// What a coin slot starts.
