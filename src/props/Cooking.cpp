@@ -38,9 +38,7 @@ DoughShape shapeOf(const Dough& dough) {
 }
 
 /// Neither in another finger's grip, nor behind a door, nor in a running mixer.
-bool withinReach(const ItemBase* item) {
-  return restingPlace(item) && item->enable;
-}
+bool withinReach(const ItemBase* item) { return restingPlace(item) && item->enable; }
 
 /// The inside of a tray, pan or pot; null for anything else.
 Container* insideOf(const ItemBase* pan) {
