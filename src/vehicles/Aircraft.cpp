@@ -44,7 +44,7 @@ void AirVehicle::BeginFlight() {
     ClearTrailRenderer();
   }
   cancelTweens(this);
-  itemState = ItemState::inactive;
+  ringland::setActive(shadow, false);
   TakeOff();
   if (topRotor) topRotor->setLocalScale({1, 1});
   startTopRotor();

@@ -186,6 +186,7 @@ void VehicleBase::ReportGroundContact() {
   const bool afloat = Is(VehicleType::WaterVehicle) || (Is(VehicleType::AirVehicle) && LiesInWater());
   if (afloat && !spume && vehicleState != VehicleState::drive) AddSpume();
   if (std::abs(body->velocity().y) >= dustySpeed && environment == Environment::Ground) AddGroundParticle();
+  UpdateShadow();
   PlayDropSound();
   targetPosition = object()->localPosition();
   SetItemData();
