@@ -4,6 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/ParticleSystem.h"
+#include "world/Container.h"
 
 namespace ringland {
 
@@ -27,7 +28,11 @@ void Cargo::describe(Fields& fields) {
 }
 
 void Cargo::onFirstFrame() {
+  // The mask cuts the cable off at the beam, but must leave a tall load whole.
   SetMask(true);
+  for (const Container* hold : containerList) {
+    for (ItemBase* load : hold->items) load->SetMask(false);
+  }
   buttonUp->callback = [this] { movingUp(); };
   buttonStop->callback = [this] { stopMoving(); };
   buttonDown->callback = [this] { movingDown(); };
