@@ -1,17 +1,18 @@
 #include "shell/Start.h"
 
 #include "persistence/WorldDataService.h"
-#include "platform/scene/Scene.h"
+#include "platform/Engine.h"
 #include "shell/UI.h"
 
 namespace ringland {
 
-void startAtIntro() { startInWorld(UI::selectedCountry); }
+void startAtIntro() { Scene::load("Intro"); }
 
 void startInWorld(std::string_view country) {
-  UI::selectedCountry = country;
-  UI::state = UI::State::World;
+  instantiate(Resources::load("UI/Shell"));
   WorldDataService::CheckLastVersion();
+  UI::SetSelectedCountry(country);
+  UI::SetState(UI::State::World);
   Scene::load("World");
 }
 

@@ -1,0 +1,31 @@
+#include "platform/system/System.h"
+
+#include <SDL.h>
+#include <malloc.h>
+
+#include <map>
+#include <memory>
+
+#include "platform/system/Log.h"
+
+namespace ringland {
+
+std::string System::language() {
+  static const std::map<std::string_view, const char*> names{
+      {"da", "Danish"},    {"de", "German"},    {"en", "English"},    {"es", "Spanish"}, {"fr", "French"},
+      {"it", "Italian"},   {"ja", "Japanese"},  {"ko", "Korean"},     {"nb", "Norwegian"}, {"nl", "Dutch"},
+      {"nn", "Norwegian"}, {"no", "Norwegian"}, {"pt", "Portuguese"}, {"ru", "Russian"}, {"sv", "Swedish"},
+      {"th", "Thai"},      {"tr", "Turkish"},   {"zh", "Chinese"}};
+  const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> preferred(SDL_GetPreferredLocales(), SDL_free);
+  const auto found = names.find(preferred && preferred->language ? preferred->language : "");
+  return found == names.end() ? "Unknown" : found->second;
+}
+
+void System::openLink(const std::string& link) {
+  if (linkCatcher) return linkCatcher(link);
+  if (SDL_OpenURL(link.c_str()) != 0) Log::warn("Cannot open {}: {}", link, SDL_GetError());
+}
+
+void System::releaseUnusedMemory() { malloc_trim(0); }
+
+}  // namespace ringland

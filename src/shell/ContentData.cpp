@@ -1,0 +1,53 @@
+#include "shell/ContentData.h"
+
+#include <pugixml.hpp>
+
+#include "platform/App.h"
+#include "platform/content/Resources.h"
+#include "platform/system/Log.h"
+#include "platform/system/System.h"
+#include "world/Utils.h"
+
+namespace ringland {
+namespace {
+
+std::optional<pugi::xml_document> xmlData;
+const AtAppStart forgetLabels([] { xmlData.reset(); });
+
+}  // namespace
+
+std::string LanguageConverter::convertLan(std::string_view lanStr) {
+  static constexpr std::pair<std::string_view, const char*> codes[] = {
+      {"danish", "da"},  {"german", "de"},  {"english", "en"},    {"spanish", "es"},
+      {"french", "fr"},  {"italian", "it"}, {"dutch", "nl"},      {"portuguese", "pt"},
+      {"russian", "ru"}, {"swedish", "sv"}, {"turkish", "tr"},    {"norwegian", "nor"},
+      {"chinese", "cn"}, {"japanese", "jp"}, {"korean", "kr"},    {"thai", "en"}};
+  for (const auto& [name, code] : codes) {
+    if (Utils::equalIgnoringCase(name, lanStr)) return code;
+  }
+  return "en";
+}
+
+bool ContentData::isLoaded() { return xmlData.has_value(); }
+
+void ContentData::loadData() {
+  lan = LanguageConverter::convertLan(System::language());
+  parse(Resources::text("AppContent/content").value_or(""));
+}
+
+void ContentData::parse(std::string_view xml) {
+  const pugi::xml_parse_result parsed = xmlData.emplace().load_buffer(xml.data(), xml.size());
+  if (parsed) return;
+  Log::warn("The labels cannot be read: {}", parsed.description());
+  xmlData->reset();
+}
+
+std::string ContentData::getLabelText(const std::string& id) {
+  if (!xmlData) return "";
+  pugi::xpath_variable_set variables;
+  variables.set("lan", lan.c_str());
+  variables.set("id", id.c_str());
+  return pugi::xpath_query("*[name() = $lan]/label[@id = $id]", &variables).evaluate_string(xmlData->first_child());
+}
+
+}  // namespace ringland
