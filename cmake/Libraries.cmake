@@ -4,6 +4,7 @@ find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 pkg_check_modules(Platform REQUIRED IMPORTED_TARGET sdl2 glesv2 openal spdlog pugixml uuid libcurl libzstd)
+pkg_check_modules(Web REQUIRED IMPORTED_TARGET webkit2gtk-4.1)
 pkg_check_modules(Bake REQUIRED IMPORTED_TARGET yaml-cpp pugixml librsvg-2.0 libzstd)
 
 add_library(common INTERFACE)
