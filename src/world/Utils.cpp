@@ -5,6 +5,7 @@
 #include "platform/App.h"
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
+#include "platform/system/Reachability.h"
 
 namespace ringland {
 
@@ -38,6 +39,8 @@ Vec3 Utils::GetWorldPositionOnPlane(Vec2 screenPosition, float z) {
 }
 
 int Utils::getRandom(int len) { return Random::integer(0, len); }
+
+bool Utils::checkInternetConnection(const std::string& address) { return Reachability::answers(address); }
 
 bool Utils::equalIgnoringCase(std::string_view a, std::string_view b) {
   return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });

@@ -22,6 +22,8 @@ class Utils {
   static Color32 HexToColor(std::string_view hex);
   static Vec3 GetWorldPositionOnPlane(Vec2 screenPosition, float z);
   static int getRandom(int len);
+  /// Blocks until the address has answered or failed.
+  static bool checkInternetConnection(const std::string& address);
   static bool equalIgnoringCase(std::string_view a, std::string_view b);
 };
 

@@ -1,54 +1,17 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <numeric>
-#include <thread>
 
 #include "bake/BakeSupport.h"
 #include "platform/App.h"
+#include "support/Process.h"
 
 namespace ringland {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// A command line, run beside the test.
-class Process {
- public:
-  explicit Process(const std::string& command) {
-    const std::string line = "exec " + command;
-    const char* arguments[] = {"sh", "-c", line.c_str(), nullptr};
-    if (posix_spawnp(&id_, "sh", nullptr, nullptr, const_cast<char**>(arguments), environ) != 0) id_ = 0;
-  }
-  Process(const Process&) = delete;
-  ~Process() { terminate(); }
-
-  /// The exit status, or -1 when a signal ended it.
-  int wait() {
-    int status = -1;
-    if (id_) waitpid(std::exchange(id_, 0), &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  int terminate() {
-    if (id_) kill(id_, SIGTERM);
-    return wait();
-  }
-
- private:
-  pid_t id_ = 0;
-};
-
-bool eventually(const std::function<bool()>& condition) {
-  for (int tries = 0; tries < 300; ++tries) {
-    if (condition()) return true;
-    std::this_thread::sleep_for(200ms);
-  }
-  return false;
-}
 
 /// The share of their bytes in which two pictures of the screen differ.
 double difference(const std::string& a, const std::string& b) {
@@ -72,10 +35,8 @@ class RealWindow : public testing::Test {
 };
 
 TEST_F(RealWindow, ADragWithTheMouseScrollsTheWorldAndTerminatingSavesIt) {
-  Process server(fmt::format("Xvfb -displayfd 1 -noreset -screen 0 1280x720x24 -fbdir '{0}' >'{0}/display' 2>/dev/null",
-                             folder.string()));
-  ASSERT_TRUE(eventually([&] { return read("display").ends_with('\n'); }));
-  const std::string display = fmt::format("DISPLAY=:{}", std::stoi(read("display")));
+  const VirtualScreen server(folder);
+  const std::string display = "DISPLAY=" + server.display();
   const std::string empty = screen();
 
   Process running(game(display));

@@ -10,6 +10,8 @@ namespace ringland {
 
 class ItemBase;
 
+inline constexpr const char* countryNames[] = {"Mexico", "USA", "France", "Hallig", "India", "Fiji"};
+
 struct PlayOptions {
   /// Where it starts; empty for the intro.
   std::string country = "Hallig";

@@ -33,10 +33,9 @@ Screenshot Graphics::capture() {
   return offscreen().read();
 }
 
-void Graphics::screenshot(const std::filesystem::path& file) {
-  const Screenshot shot = capture();
+void Screenshot::save(const std::filesystem::path& file) const {
   stbi_write_force_png_filter = 1;  // Trying every filter on every row takes five times as long.
-  if (!stbi_write_png(file.c_str(), shot.width, shot.height, sizeof(Color32), shot.pixels.data(), 0)) {
+  if (!stbi_write_png(file.c_str(), width, height, sizeof(Color32), pixels.data(), 0)) {
     throw std::runtime_error(fmt::format("{} cannot be written", file.string()));
   }
 }

@@ -16,6 +16,8 @@ struct Screenshot {
 
   /// A pixel, counted from the bottom left as touches are.
   Color32 at(Vec2 pixel) const { return pixels.at((height - 1 - int(pixel.y)) * width + int(pixel.x)); }
+  /// Writes a PNG.
+  void save(const std::filesystem::path& file) const;
 };
 
 /// Draws the scene with no window, at `Input::screenSize()`. The graphics library is started by the first call.
@@ -23,8 +25,7 @@ struct Screenshot {
 class Graphics {
  public:
   static Screenshot capture();
-  /// Writes a PNG.
-  static void screenshot(const std::filesystem::path& file);
+  static void screenshot(const std::filesystem::path& file) { capture().save(file); }
   /// Draws a frame to the end and gives the number of draw calls that it took.
   static int drawFrame();
 };

@@ -305,11 +305,16 @@ void SceneGraph::removeDoomed() {
     std::erase(component->object_->components_, component);
     delete component;
   }
+  // Each list of siblings is swept once, however many of them go.
+  std::vector<Object*> topmost;
+  std::vector<Object*> parents;
   for (Object* object : std::exchange(doomedObjects, {})) {
-    if (!object) continue;  // It went with its parent.
-    unlink(*object);
-    free(*object);
+    if (object->parent_ && object->parent_->destroyed_) continue;
+    topmost.push_back(object);
+    if (parents.empty() || parents.back() != object->parent_) parents.push_back(object->parent_);
   }
+  for (Object* parent : parents) std::erase_if(parent ? parent->children_ : rootObjects, std::mem_fn(&Object::destroyed));
+  for (Object* object : topmost) free(*object);
 }
 
 }  // namespace ringland

@@ -1,0 +1,217 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "interaction/CameraController.h"
+#include "interaction/SwitchBase.h"
+#include "interaction/TouchTrigger.h"
+#include "platform/Engine.h"
+#include "platform/physics/Collider.h"
+#include "play/Invariants.h"
+#include "play/RandomPlay.h"
+#include "props/Character.h"
+#include "world/Container.h"
+#include "world/Country.h"
+#include "world/Cover.h"
+#include "world/Lamps.h"
+#include "world/World.h"
+
+namespace ringland {
+namespace {
+
+using testing::IsEmpty;
+using Type = Container::ContainerType;
+
+const Country& here() { return *World::instance->activeCountry; }
+
+void collectPortables(const ItemBase& holder, std::vector<Ref<ItemBase>>& found) {
+  for (const Container* container : holder.containerList) {
+    for (ItemBase* item : container->items) {
+      if (item->state == ItemBase::State::Portable) found.emplace_back(item);
+      collectPortables(*item, found);
+    }
+  }
+}
+
+std::vector<Ref<ItemBase>> portables() {
+  std::vector<Ref<ItemBase>> found;
+  collectPortables(here(), found);
+  return found;
+}
+
+const Container& ground() {
+  return **std::ranges::find(here().containerList, Type::ground, [](const Container* c) { return c->containerType; });
+}
+
+std::string describe(const ItemBase& item) {
+  return fmt::format("{} in {} at {:.1f},{:.1f}", item.name(), item.Holder()->name(),
+                     item.position().x - here().position().x, item.position().y);
+}
+
+/// Points all over a collider, from its middle outwards.
+std::vector<Point> pointsOn(const Collider& collider) {
+  const Bounds area = collider.bounds();
+  std::vector<Point> points;
+  for (const float y : {0.F, 0.4F, -0.4F}) {
+    for (const float x : {0.F, -0.4F, 0.4F}) {
+      const Vec2 at = area.center() + area.size() * Vec2(x, y);
+      points.push_back(Point::world(at.x, at.y));
+    }
+  }
+  return points;
+}
+
+class ShippedCountry : public testing::TestWithParam<const char*> {
+ protected:
+  /// Opens whatever it is shut in, from the outside in, and lifts off the lids.
+  static void uncover(Play& play, const ItemBase& item) {
+    const ItemBase* holder = item.Holder();
+    if (!holder || holder == &here()) return;
+    uncover(play, *holder);
+    const Container* container = item.parentContainer;
+    for (const Container* rack : holder->containerList) {
+      if (rack->Is(Type::rack) && rack != container && !rack->items.empty() && !container->running()) {
+        putDown(play, rack->items.front(), holder->position().x + 4);
+      }
+    }
+    for (const DoorLeaf* leaf : holder->object()->allBelow<DoorLeaf>()) {
+      if (container->state == Container::State::closed && leaf->cover == container->cover && leaf->running()) {
+        play.tap(leaf);
+      }
+    }
+  }
+
+  static bool pickUp(Play& play, const Ref<ItemBase> item) {
+    for (const TouchTrigger* trigger : item->portableItem->triggerList) {
+      if (!trigger->running()) continue;
+      for (const Point& point : pointsOn(*trigger->get<Collider>())) {
+        play.down(0, point);
+        // A door in the way takes the touch, until the finger moves.
+        if (!item->portableItem->raycaster) play.move(0, point.shifted(0, 0.5F));
+        if (item->portableItem->raycaster) return true;
+        play.move(0, point);
+        play.wait(0.6s);
+        play.up();
+        play.wait(1s);
+        if (!item) return false;
+      }
+    }
+    return false;
+  }
+
+  /// Carries it to the front edge of the land, as near to `x` as there is room.
+  static bool putDown(Play& play, const Ref<ItemBase> item, float x) {
+    if (!pickUp(play, item)) return false;
+    const float reach = ground().halfWidth - 8, middle = ground().position().x;
+    x = std::clamp(x, middle - reach, middle + reach);
+    play.look(x);
+    for (const float aside : {0.F, 2.F, -2.F, 4.F, -4.F}) {
+      const Vec3 grip = item->portableItem->touchOffset;
+      play.glide(0, Point::world(x + aside + grip.x, 0.4F + grip.y));
+      if (item->parentContainer == &ground()) break;
+    }
+    play.up();
+    play.wait(1.5s);
+    return item && ground().Holds(item);
+  }
+};
+
+TEST_P(ShippedCountry, EveryPortableItemCanBePutOnTheGroundAndStaysThere) {
+  constexpr float elbowRoom = 11;
+  std::set<std::size_t> tried;
+  // Each round starts from a fresh world and takes items that lie too far apart to get in each other's way.
+  for (std::size_t total = 1; tried.size() < total;) {
+    Play play(GetParam());
+    const std::vector<Ref<ItemBase>> items = portables();
+    total = items.size();
+    std::vector<float> visited;
+    std::vector<std::pair<std::string, Vec2>> placed;
+    for (std::size_t i = 0; i < total; ++i) {
+      const Ref<ItemBase> item = items[i];
+      if (!item || tried.contains(i)) continue;
+      const float x = item->position().x;
+      if (std::ranges::any_of(visited, [x](float other) { return std::abs(other - x) < elbowRoom; })) continue;
+      visited.push_back(x);
+      tried.insert(i);
+
+      // What lies on a fire belongs to the fire, and a target to the gallery, until it is shot.
+      if (item->Holder()->fire || item->rootItemBase->shootingBar) continue;
+      const std::string what = describe(*item);
+      play.look(x);
+      uncover(play, *item);
+      if (putDown(play, item, x)) {
+        placed.emplace_back(item->name(), item->position());
+      } else {
+        ADD_FAILURE() << what << " cannot be picked up and put on the ground";
+      }
+    }
+    play.restart(GetParam());
+    for (const auto& [name, at] : placed) {
+      EXPECT_TRUE(std::ranges::any_of(ground().items, [&](const ItemBase* item) {
+        return item->name() == name && glm::distance(Vec2(item->position()), at) < 0.1F;
+      })) << name << " is not where it was put";
+    }
+    EXPECT_THAT(play.missing(), IsEmpty());
+  }
+}
+
+TEST_P(ShippedCountry, EveryScreenOfLandHasThingsThatAnswerATouch) {
+  Play play(GetParam());
+  play.wait(1s);
+  EXPECT_THAT(brokenInvariants(), IsEmpty());
+  std::vector<Collider*> touchable = here().object()->allBelow<Collider>();
+  std::erase_if(touchable, [](const Collider* c) {
+    const auto* trigger = c->get<TouchTrigger>();
+    const bool portable = trigger && trigger->itemBase->state == ItemBase::State::Portable;
+    return !c->running() || !(portable || c->get<SwitchBase>() || c->get<DoorLeaf>() || c->get<Lamp>());
+  });
+  const Bounds land = ground().get<Collider>()->bounds();
+  const float width = CameraController::frustrumSize.x;
+  for (float left = land.min.x; left + width < land.max.x; left += 2) {
+    std::set<const Object*> things;
+    for (const Collider* collider : touchable) {
+      const float x = collider->position().x;
+      if (x > left && x < left + width) things.insert(collider->object()->parent());
+    }
+    EXPECT_GE(things.size(), 5) << "from x " << left - here().position().x;
+  }
+}
+
+TEST_P(ShippedCountry, RoughPlayBreaksNothing) {
+  Play play(GetParam());
+  RandomPlay(play, std::hash<std::string_view>()(GetParam())).run(400);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedCountry, testing::ValuesIn(countryNames),
+                         [](const auto& country) { return country.param; });
+
+TEST(ShippedWorld, IsWellStocked) {
+  std::size_t total = 0;
+  std::set<std::string> kinds, inhabitants;
+  for (const char* country : countryNames) {
+    const Play play(country);
+    const auto items = portables();
+    const std::size_t inhabitantsElsewhere = inhabitants.size();
+    for (const ItemBase* item : items) {
+      kinds.insert(item->name());
+      if (item->character && item->character->characterType == Character::CharacterType::human) {
+        inhabitants.insert(item->name());
+      }
+    }
+    total += items.size();
+    EXPECT_GE(items.size(), 60) << country;
+    EXPECT_GE(inhabitants.size() - inhabitantsElsewhere, 6) << country;
+
+    const auto containers = here().object()->allBelow<Container>();
+    for (const Type type : {Type::bed, Type::seat, Type::trashcan}) {
+      EXPECT_TRUE(std::ranges::any_of(containers, [type](const Container* c) { return c->Is(type) && !c->postBox; }))
+          << country << " has no " << enumName(type);
+    }
+    EXPECT_EQ(std::ranges::count_if(containers, &Container::postBox), 1) << country;
+  }
+  EXPECT_GE(total, 500);
+  EXPECT_GE(kinds.size(), 200);
+}
+
+}  // namespace
+}  // namespace ringland
