@@ -18,10 +18,10 @@ const AtAppStart forgetLabels([] { xmlData.reset(); });
 
 std::string LanguageConverter::convertLan(std::string_view lanStr) {
   static constexpr std::pair<std::string_view, const char*> codes[] = {
-      {"danish", "da"},  {"german", "de"},  {"english", "en"},    {"spanish", "es"},
-      {"french", "fr"},  {"italian", "it"}, {"dutch", "nl"},      {"portuguese", "pt"},
-      {"russian", "ru"}, {"swedish", "sv"}, {"turkish", "tr"},    {"norwegian", "nor"},
-      {"chinese", "cn"}, {"japanese", "jp"}, {"korean", "kr"},    {"thai", "en"}};
+      {"danish", "da"},  {"german", "de"},   {"english", "en"}, {"spanish", "es"},
+      {"french", "fr"},  {"italian", "it"},  {"dutch", "nl"},   {"portuguese", "pt"},
+      {"russian", "ru"}, {"swedish", "sv"},  {"turkish", "tr"}, {"norwegian", "nor"},
+      {"chinese", "cn"}, {"japanese", "jp"}, {"korean", "kr"},  {"thai", "en"}};
   for (const auto& [name, code] : codes) {
     if (Utils::equalIgnoringCase(name, lanStr)) return code;
   }

@@ -10,6 +10,7 @@
 #include "shell/MenuSounds.h"
 #include "shell/Recording.h"
 #include "shell/SceneLoader.h"
+#include "world/Container.h"
 #include "world/Country.h"
 #include "world/World.h"
 
@@ -70,18 +71,19 @@ TEST_F(Menus, TheWheelTurnsOnALongDragOrAFlickAndOtherwiseSpringsBack) {
 TEST_F(Menus, OnlyAFullHoldResetsTheWorld) {
   openWheel();
   enterWorld();
-  const std::string factory = play.holderOf("apple");
+  const auto inBasket = [this] { return play.item("basket")->containerList.front()->items.size(); };
+  const std::size_t factory = inBasket();
   play.put("apple", "basket");
   backToWheel();
 
   play.hold("ResetButton", 0.9s);
   enterWorld();
-  EXPECT_EQ(play.holderOf("apple"), "basket");
+  EXPECT_EQ(inBasket(), factory + 1);
   backToWheel();
 
   play.hold("ResetButton", 1.1s);
   enterWorld();
-  EXPECT_EQ(play.holderOf("apple"), factory);
+  EXPECT_EQ(inBasket(), factory);
 }
 
 TEST_F(Menus, ADamagedFactoryCopyLeavesTheWorldAlone) {

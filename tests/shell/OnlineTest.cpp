@@ -123,7 +123,8 @@ class Online : public Menus {
 };
 
 std::ptrdiff_t openSockets() {
-  return std::ranges::count_if(fs::directory_iterator("/proc/self/fd"), [](const auto& file) { return file.is_socket(); });
+  return std::ranges::count_if(fs::directory_iterator("/proc/self/fd"),
+                               [](const auto& file) { return file.is_socket(); });
 }
 
 TEST_F(Online, AsShippedTheGameOpensNoConnectionAndAsksForNothing) {

@@ -147,9 +147,11 @@ TEST_P(ShippedCountry, EveryPortableItemCanBePutOnTheGroundAndStaysThere) {
     }
     play.restart(GetParam());
     for (const auto& [name, at] : placed) {
-      EXPECT_TRUE(std::ranges::any_of(ground().items, [&](const ItemBase* item) {
-        return item->name() == name && glm::distance(Vec2(item->position()), at) < 0.1F;
-      })) << name << " is not where it was put";
+      EXPECT_TRUE(std::ranges::any_of(ground().items,
+                                      [&](const ItemBase* item) {
+                                        return item->name() == name && glm::distance(Vec2(item->position()), at) < 0.1F;
+                                      }))
+          << name << " is not where it was put";
     }
     EXPECT_THAT(play.missing(), IsEmpty());
   }

@@ -18,9 +18,9 @@ namespace {
 /// Runs a script in a new ringland-play, and calls `done` with the process id once it has answered every line.
 template <class Done>
 void inNewProcess(const std::string& options, const std::vector<std::string>& script, Done done) {
-  const std::string command = fmt::format("exec bash -c \"echo \\$\\$; exec '{}' {} < <(echo '{}'; sleep 1)\"",
-                                          (App::programFolder() / "ringland-play").string(), options,
-                                          fmt::join(script, "\n"));
+  const std::string command =
+      fmt::format("exec bash -c \"echo \\$\\$; exec '{}' {} < <(echo '{}'; sleep 1)\"",
+                  (App::programFolder() / "ringland-play").string(), options, fmt::join(script, "\n"));
   const std::unique_ptr<FILE, int (*)(FILE*)> answers(popen(command.c_str(), "r"), pclose);
   char line[256];
   const int process = std::fgets(line, sizeof line, answers.get()) ? std::atoi(line) : 0;

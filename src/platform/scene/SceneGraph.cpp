@@ -313,7 +313,8 @@ void SceneGraph::removeDoomed() {
     topmost.push_back(object);
     if (parents.empty() || parents.back() != object->parent_) parents.push_back(object->parent_);
   }
-  for (Object* parent : parents) std::erase_if(parent ? parent->children_ : rootObjects, std::mem_fn(&Object::destroyed));
+  for (Object* parent : parents)
+    std::erase_if(parent ? parent->children_ : rootObjects, std::mem_fn(&Object::destroyed));
   for (Object* object : topmost) free(*object);
 }
 

@@ -12,9 +12,9 @@ namespace ringland {
 
 std::string System::language() {
   static const std::map<std::string_view, const char*> names{
-      {"da", "Danish"},    {"de", "German"},    {"en", "English"},    {"es", "Spanish"}, {"fr", "French"},
+      {"da", "Danish"},    {"de", "German"},    {"en", "English"},    {"es", "Spanish"},   {"fr", "French"},
       {"it", "Italian"},   {"ja", "Japanese"},  {"ko", "Korean"},     {"nb", "Norwegian"}, {"nl", "Dutch"},
-      {"nn", "Norwegian"}, {"no", "Norwegian"}, {"pt", "Portuguese"}, {"ru", "Russian"}, {"sv", "Swedish"},
+      {"nn", "Norwegian"}, {"no", "Norwegian"}, {"pt", "Portuguese"}, {"ru", "Russian"},   {"sv", "Swedish"},
       {"th", "Thai"},      {"tr", "Turkish"},   {"zh", "Chinese"}};
   const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> preferred(SDL_GetPreferredLocales(), SDL_free);
   const auto found = names.find(preferred && preferred->language ? preferred->language : "");
