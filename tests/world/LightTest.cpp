@@ -24,7 +24,7 @@ TEST(Light, ALampBringsTheNightAndLightsWhatIsNearIt) {
   EXPECT_TRUE(isLit("pebble"));
   EXPECT_FALSE(isLit("chest") && isLit("lantern"));
 
-  play.drag("pebble", Point::world(-29, 6));
+  play.drag("pebble", Point::world(-27.5F, 6.5F));
   play.drag("apple", Point::world(-35, 5));
   EXPECT_TRUE(isLit("apple"));
   EXPECT_FALSE(isLit("pebble"));
@@ -50,7 +50,6 @@ TEST(Light, ATableLampSwitchesTheNightAndDarkensNothingByDay) {
 
 TEST(Light, ALanternShinesOnlyAtNightAndOnlyWhileItIsOn) {
   Play play("ring");
-  play.drag("lantern", Point::world(-14, 1.5F));
   play.drag("table_lamp", Point::world(-33, 1.5F));
   play.tap("lantern");
   EXPECT_FALSE(World::isNight() || shows("lantern/Glow"));

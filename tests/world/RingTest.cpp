@@ -124,7 +124,7 @@ TEST(Camera, ZoomsKeepTheBottomEdgeAndShakesLeaveNoTrace) {
   play.wait(0.5s);
   play.hold("640,20", 0.1s);
   rig.SetScreenShake();
-  play.step(3);
+  play.step(2);
   EXPECT_NE(cameraX(), -25);
   EXPECT_NEAR(rig.targetCamera->viewAt().min.y, 0, 1e-3F);
   rig.SetScreenShake();
