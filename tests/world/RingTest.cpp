@@ -4,8 +4,10 @@
 #include "interaction/CameraController.h"
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/ParticleSystem.h"
 #include "play/Play.h"
+#include "vehicles/Driving.h"
 #include "world/Country.h"
 #include "world/Utils.h"
 #include "world/World.h"
@@ -57,6 +59,25 @@ TEST(Ring, CountriesComeAndGoWithTheCameraAndKeepWhatWasDone) {
   EXPECT_EQ(World::instance->container->children().size(), 7U);
 }
 
+TEST(Ring, TheActiveVehicleIsNotLostWhenTheCameraLeavesItBehind) {
+  Play play("USA");
+
+  const std::string pilot = seatSomeone(play, "helicopter");
+  ASSERT_TRUE(Vehicles::activeVehicle);
+  const float parked = cameraX();
+
+  play.look(100);
+  EXPECT_TRUE(isBuilt("USA"));
+  fling(play, 30);  // Now the pilot gets out, and both look for the ground.
+  play.wait(3s);
+  play.look(101);
+  EXPECT_FALSE(isBuilt("USA"));
+
+  play.look(parked);
+  EXPECT_EQ(Play::holderOf("helicopter"), "USA");
+  EXPECT_NE(Play::holderOf(pilot), "");
+}
+
 TEST(Ring, TemplatesAreFoundByTheirExactName) {
   Play play("ring");
   EXPECT_EQ(World::instance->GetItemInstance("Apple"), nullptr);
@@ -97,6 +118,25 @@ TEST(Camera, AFlingWrapsInBothDirectionsWithTheOpenSeaInPlace) {
     EXPECT_LT(cameraX() * from, 0);
     EXPECT_TRUE(isBuilt(east > 0 ? "Mexico" : "Fiji"));
   }
+}
+
+TEST(Camera, TheWidestViewHasNoHolesAndLooksTheSameOnBothSidesOfTheWrap) {
+  constexpr Color32 hole{255, 0, 255};
+  Play play({.size = {630, 270}});
+  CameraController::instance->targetCamera->background = hole;
+  CameraController::instance->startAutoZoom(-26, 0s);
+  const auto viewAt = [&play](float x) {
+    play.look(x);
+    return Graphics::capture().pixels;
+  };
+  for (float x = World::leftNoMansLandPosition; x < World::rightNoMansLandPosition; x += 60) {
+    EXPECT_EQ(std::ranges::count(viewAt(x), hole), 0) << "at " << x;
+  }
+
+  const auto west = viewAt(World::leftNoMansLandPosition), east = viewAt(World::rightNoMansLandPosition);
+  int different = 0;
+  for (size_t i = 0; i < west.size(); ++i) different += std::abs(west[i].r - east[i].r) > 16;
+  EXPECT_LT(different, 20);
 }
 
 TEST(Camera, WhatTwoFingersCarryGoesRoundTheWorld) {
