@@ -260,8 +260,8 @@ void Container::SetState(State newState, bool anim) {
   }
   if (open) ToggleContenVisibility(true);
   EnableChildItems(open);
-  if (open && postBox && isInit) AddPostBoxContent();
   state = newState;
+  if (open && postBox && isInit) AddPostBoxContent();
   if (containerData) containerData->state = enumName(newState);
   WorldDataService::SaveData();
 }
