@@ -151,7 +151,7 @@ TEST(Figure, DivesAsDeepAsItsGogglesAllow) {
   play.drag("diving_bell", Point::world(64, 2));
   play.wait(3s);
   EXPECT_EQ(figure("sera")->waterBehaviour, Water::Swim);
-  EXPECT_GT(eyesOf("sera").pixel().y, Point::world(74, 7).pixel().y) << "her head is above the water";
+  EXPECT_GT(figure("sera")->mouth->position().y, figure("sera")->currentWaterline) << "her head is above the water";
 }
 
 TEST(Horse, CarriesItsRiderAndLooksWhereItIsLed) {

@@ -238,13 +238,17 @@ void Play::look(float x) {
 }
 
 void Play::look(std::string_view name) {
-  if (!find(name) && World::instance) {
+  const auto inWorld = [name] {
+    const Object *found = find(name), *bank = findObject("WorldSFX");
+    return found && !(bank && found->isBelow(bank));
+  };
+  if (!inWorld() && World::instance) {
     std::vector<float> centres;
     for (const Country* country : World::instance->countries) centres.push_back(country->position().x);
     const float before = camera().position().x;
     std::ranges::sort(centres, {}, [before](float x) { return std::abs(x - before); });
     centres.push_back(before);
-    for (auto centre = centres.begin(); centre != centres.end() && !find(name); ++centre) look(*centre);
+    for (auto centre = centres.begin(); centre != centres.end() && !inWorld(); ++centre) look(*centre);
   }
   look(require(name)->position().x);
 }
@@ -277,7 +281,11 @@ void Play::shot(const fs::path& file) {
 
 Object* Play::find(std::string_view name) {
   const std::size_t slash = name.rfind('/');
-  if (slash == std::string_view::npos) return nearest(name, [](const Object& object) { return object.active(); });
+  if (slash == std::string_view::npos) {
+    // Items first, because an animal's voice bears its name too.
+    Object* item = nearest(name, [](const Object& object) { return object.active() && object.get<ItemBase>(); });
+    return item ? item : nearest(name, [](const Object& object) { return object.active(); });
+  }
 
   Object* above = find(name.substr(0, slash));
   std::vector<Object*> open(above ? 1 : 0, above);
