@@ -16,7 +16,9 @@ using Water = PortableItem::WaterBehaviour;
 
 bool heard(const char* clip) { return std::ranges::count(Play::sounds(), clip) > 0; }
 Character* figure(const char* name) { return Play::get<Character>(name); }
-Point mouthOf(const char* name) { return Point::world(figure(name)->mouth->position().x, figure(name)->mouth->position().y); }
+Point mouthOf(const char* name) {
+  return Point::world(figure(name)->mouth->position().x, figure(name)->mouth->position().y);
+}
 Point eyesOf(const char* name) { return figure(name)->eyes; }
 std::string slotOf(const char* item) { return Play::item(item)->parentContainer->name(); }
 
@@ -38,7 +40,8 @@ TEST(Figure, EatsWhatSuitsItAndShutsItsMouthAfterwards) {
   const struct {
     const char *food, *eater;
     bool eaten;
-  } cases[] = {{"apple", "ole", true}, {"apple", "frauke", true}, {"clover", "sheep", true}, {"clover", "amara", false}};
+  } cases[] = {
+      {"apple", "ole", true}, {"apple", "frauke", true}, {"clover", "sheep", true}, {"clover", "amara", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.food) + " for " + c.eater);
     Play play("playroom");
