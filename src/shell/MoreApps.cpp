@@ -38,7 +38,7 @@ void MoreAppsButton::move(float x, float y) {
 }
 
 void MoreAppsButton::openURL() {
-  if (SceneLoader::instance) return;
+  if (SceneLoader::instance || UI::state != UI::State::Startpage) return;
   hide();
   UI::openMoreApps();
 }

@@ -223,12 +223,22 @@ void Play::drag(const Point& from, const Point& to) {
 
 void Play::put(std::string_view item, std::string_view target) {
   constexpr float clearance = 0.15F;
-  Object* carried = require(item);
-  const Container* container = containerOf(*require(target));
+  const Ref<Object> carried = require(item);
+  const Ref<Container> container = containerOf(*require(target));
   const auto* area = container->get<Collider>();
-  const Vec2 place = area ? Vec2(area->bounds().center().x, area->bounds().max.y) : Vec2(container->position());
-  const Vec2 way = place + Vec2(0, clearance) - Vec2(carried->position());
-  drag(carried, Point(carried).shifted(way.x, way.y));
+  const Bounds place = area ? area->bounds() : Bounds::around(container->position(), {0, 0});
+  const Vec2 start = Point(carried).pixel();
+  const Vec2 foot = carried->position();
+
+  // Over it first, and then further down into it, for as long as something else would take the item.
+  down(0, Point::screen(start));
+  const float heights[] = {place.max.y + clearance, place.center().y, place.min.y + clearance, place.max.y + clearance};
+  for (const float height : heights) {
+    glide(0, Point::screen(start).shifted(place.center().x - foot.x, height - foot.y));
+    if (!carried || !carried->get<ItemBase>() || carried->get<ItemBase>()->parentContainer == container) break;
+  }
+  up();
+  wait(afterGesture);
 }
 
 void Play::look(float x) {

@@ -10,9 +10,9 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Canvas.h"
 #include "play/Invariants.h"
 #include "shell/UI.h"
+#include "vehicles/VehicleController.h"
 #include "vehicles/Vehicles.h"
 #include "world/Container.h"
 #include "world/Country.h"
@@ -173,9 +173,8 @@ void RandomPlay::drive() {
     const Object* figure = figures[below(figures.size())]->get<TouchTrigger>()->itemBase->object();
     play_.put(fmt::format("#{}", figure->id()), fmt::format("#{}", seats[below(seats.size())]->object()->id()));
   }
-  std::vector<PointerHandler*> buttons = Scene::all<PointerHandler>();
-  std::erase_if(buttons, [](const PointerHandler* b) { return !b->running() || b->name() == "BackButton"; });
-  if (!Vehicles::vehicleActive || buttons.empty()) return drag();
+  const auto buttons = Scene::all<VehicleControllerButton>();
+  if (!Vehicles::vehicleActive) return drag();
 
   play_.down(0, Point::screen(buttons[below(buttons.size())]->screenArea().center()));
   if (below(5) == 0) play_.down(1, Point::screen(buttons[below(buttons.size())]->screenArea().center()));
