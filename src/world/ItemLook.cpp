@@ -78,6 +78,10 @@ void tintOrReset(ItemBase& item, const Object& object, Color32 color, bool reset
   item.illuminated = !reset;
 }
 
+bool hasLight(const ItemBase& item, const IlluminateZone* zone, Color32 color) {
+  return std::ranges::any_of(item.lights, [&](const auto& light) { return light.first == zone && light.second == color; });
+}
+
 void forgetLight(ItemBase& item, const IlluminateZone* zone) {
   const auto found = std::ranges::find_if(item.lights, [zone](const auto& light) { return light.first == zone; });
   if (found != item.lights.end()) item.lights.erase(found);
@@ -147,12 +151,13 @@ void ItemBase::SetMask(bool hasMask) {
 }
 
 void ItemBase::AddLight(IlluminateZone* illuminateZone, Color32 lightColor) {
-  const auto same = [&](const auto& light) { return light.first == illuminateZone && light.second == lightColor; };
-  if (std::ranges::none_of(lights, same)) lights.emplace_back(illuminateZone, lightColor);
+  if (!hasLight(*this, illuminateZone, lightColor)) lights.emplace_back(illuminateZone, lightColor);
   CombineColors();
 }
 
 void ItemBase::ChangeIllumination(IlluminateZone* illuminateZone, Color32 newColor) {
+  // A lamp that can be carried calls this every frame, though it mostly stands still.
+  if (illuminated && hasLight(*this, illuminateZone, newColor)) return;
   forgetLight(*this, illuminateZone);
   lights.emplace_back(illuminateZone, newColor);
   CombineColors();

@@ -88,6 +88,7 @@ void step_scale(benchmark::State& state) {
     const double plain = medianStepWhileCarrying(play);
     crowd(country());
     play.wait(3s);
+    World::instance->CheckCountryVisibility();  // As any scroll does: it puts out the lamps that are out of sight.
     const double crowded = medianStepWhileCarrying(play);
     state.counters["step_scale"] = crowded / plain;
     state.counters["plain_ms"] = plain;
