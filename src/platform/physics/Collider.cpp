@@ -4,6 +4,7 @@
 #include <box2d/b2_dynamic_tree.h>
 
 #include <map>
+#include <set>
 #include <optional>
 
 #include "platform/Subsystems.h"
@@ -121,7 +122,8 @@ void query(const b2DynamicTree& tree, const Bounds& area, Visit visit) {
 
 }  // namespace
 
-/// Keeps the running colliders in a tree, and the overlaps that someone listens to.
+/// Keeps the running colliders in a tree, and the overlaps that someone listens to. Things at rest cost nothing: an
+/// overlap is tested, and reported as staying, only in a step in which one of the two has moved.
 class ColliderIndex {
  public:
   void add(Collider& collider) {
@@ -136,7 +138,10 @@ class ColliderIndex {
   void remove(Collider& collider) {
     if (collider.proxy_ >= 0) all_.DestroyProxy(std::exchange(collider.proxy_, -1));
     if (collider.watcherProxy_ >= 0) watchers_.DestroyProxy(std::exchange(collider.watcherProxy_, -1));
-    if (collider.overlaps_ > 0) endPairs([&](const Pair& pair) { return pair.a == &collider || pair.b == &collider; });
+    if (collider.overlaps_ == 0) return;
+    std::vector<Key> own;
+    listPairs(collider, own);
+    endPairs(own);
   }
 
   const b2DynamicTree& current() {
@@ -149,9 +154,18 @@ class ColliderIndex {
 
   void step() {
     current();
-    endPairs([](const Pair& pair) { return (pair.a->moved_ || pair.b->moved_) && !overlap(*pair.a, *pair.b); });
-    std::vector<Key> staying;
-    for (const auto& [key, pair] : pairs_) staying.push_back(key);
+    std::vector<Key> stirred;
+    for (const Collider* mover : moved_) {
+      if (mover && mover->overlaps_ > 0) listPairs(*mover, stirred);
+    }
+    std::ranges::sort(stirred);
+    stirred.erase(std::unique(stirred.begin(), stirred.end()), stirred.end());
+    std::vector<Key> staying, parted;
+    for (const Key& key : stirred) {
+      const auto [a, b] = pairs_.at(key);
+      (overlap(*a, *b) ? staying : parted).push_back(key);
+    }
+    endPairs(parted);
     report(beginPairs(), &Component::onTriggerEnter);
     report(staying, &Component::onTriggerStay);
   }
@@ -191,6 +205,7 @@ class ColliderIndex {
         const Key key{std::min(mover->id(), other.id()), std::max(mover->id(), other.id())};
         if (other.object() == mover->object() || pairs_.contains(key) || !overlap(*mover, other)) return;
         pairs_.emplace(key, mover->id() < other.id() ? Pair{mover, &other} : Pair{&other, mover});
+        links_.insert({key, {key.second, key.first}});
         ++mover->overlaps_;
         ++other.overlaps_;
         begun.push_back(key);
@@ -201,16 +216,22 @@ class ColliderIndex {
     return begun;
   }
 
-  template <class Predicate>
-  void endPairs(Predicate over) {
+  void listPairs(const Collider& collider, std::vector<Key>& keys) const {
+    const std::uint32_t id = collider.id();
+    for (auto link = links_.lower_bound({id, 0}); link != links_.end() && link->first == id; ++link) {
+      keys.emplace_back(std::minmax(id, link->second));
+    }
+  }
+
+  void endPairs(const std::vector<Key>& keys) {
     std::vector<Pair> ended;
-    std::erase_if(pairs_, [&](const auto& entry) {
-      if (!over(entry.second)) return false;
-      --entry.second.a->overlaps_;
-      --entry.second.b->overlaps_;
-      ended.push_back(entry.second);
-      return true;
-    });
+    for (const Key& key : keys) {
+      const Pair& pair = ended.emplace_back(pairs_.extract(key).mapped());
+      --pair.a->overlaps_;
+      --pair.b->overlaps_;
+      links_.erase(key);
+      links_.erase({key.second, key.first});
+    }
     // Also to those who have just been switched off or destroyed, so that they can undo what the entry did.
     for (const Pair& pair : ended) tell(pair, &Component::onTriggerExit, SceneGraph::created);
   }
@@ -236,6 +257,7 @@ class ColliderIndex {
   std::vector<Ref<Collider>> stale_;
   std::vector<Ref<Collider>> moved_;
   std::map<Key, Pair> pairs_;
+  std::set<Key> links_;  // Each pair from both sides, to find those of one collider.
 };
 
 namespace {
