@@ -79,7 +79,8 @@ void tintOrReset(ItemBase& item, const Object& object, Color32 color, bool reset
 }
 
 bool hasLight(const ItemBase& item, const IlluminateZone* zone, Color32 color) {
-  return std::ranges::any_of(item.lights, [&](const auto& light) { return light.first == zone && light.second == color; });
+  return std::ranges::any_of(item.lights,
+                             [&](const auto& light) { return light.first == zone && light.second == color; });
 }
 
 void forgetLight(ItemBase& item, const IlluminateZone* zone) {

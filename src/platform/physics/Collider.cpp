@@ -4,8 +4,8 @@
 #include <box2d/b2_dynamic_tree.h>
 
 #include <map>
-#include <set>
 #include <optional>
+#include <set>
 
 #include "platform/Subsystems.h"
 #include "platform/scene/Fields.h"
