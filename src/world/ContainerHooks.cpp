@@ -28,6 +28,10 @@ using Type = Container::ContainerType;
 using Features = ItemBase::Features;
 using WaterBehaviour = PortableItem::WaterBehaviour;
 
+bool isBeingRestored(const Container& container, const ItemBase& item) {
+  return container.containerData && std::ranges::count(container.containerData->items, item.itemData) > 0;
+}
+
 void shieldFromLight(const ItemBase& owner, ItemBase& item) {
   if (!World::isNight() || !owner.rootItemBase || !owner.rootItemBase->get<MaterialProtector>()) return;
   item.ClearLight();
@@ -138,7 +142,7 @@ void Container::AddItem(ItemBase* item) {
   if (!itemBase || !item) return;
   if (!containerData) ensureRecord(itemBase);
   shieldFromLight(*itemBase, *item);
-  play(addSound);
+  if (!isBeingRestored(*this, *item)) play(addSound);
   adopt(*this, *item);
   if (characterHead || characterGlases) wear(*this, *item);
   if (characterHand) grip(*characterHand, *item);

@@ -92,7 +92,7 @@ class Simulation : b2ContactListener, b2DestructionListener {
   void followObject(Body& body) {
     const Object& object = *body.object();
     const bool mirrored = object.pose().mirrored() != body.mirrored_;
-    if (mirrored || Vec2(object.position()) != body.position_ || object.angle() != body.angle_) {
+    if (mirrored || Vec2(object.position()) != body.position_ || object.pose().xAxis != body.xAxis_) {
       teleport(body);
       releaseJoints(body, mirrored);
     }
@@ -108,12 +108,12 @@ class Simulation : b2ContactListener, b2DestructionListener {
 
   static void teleport(Body& body) {
     remember(body);
-    body.body_->SetTransform(toBox(body.position_), glm::radians(body.angle_));
+    body.body_->SetTransform(toBox(body.position_), glm::radians(body.object()->angle()));
     body.body_->SetAwake(true);
   }
   static void remember(Body& body) {
     body.position_ = body.position();
-    body.angle_ = body.object()->angle();
+    body.xAxis_ = body.object()->pose().xAxis;
     body.mirrored_ = body.object()->pose().mirrored();
   }
 

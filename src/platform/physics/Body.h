@@ -49,7 +49,7 @@ class Body : public Component {
   b2Body* body_ = nullptr;
   // The object's pose when the two last agreed.
   Vec2 position_{0};
-  float angle_ = 0;
+  Vec2 xAxis_{1, 0};
   bool mirrored_ = false;
 };
 
