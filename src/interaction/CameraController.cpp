@@ -55,7 +55,10 @@ Object* CameraControllerBase::camera() const { return targetCamera->object(); }
 
 Vec3 CameraControllerBase::setTouchPoint(Vec2 screenTouchPosition) const {
   // Twice as deep as the world, since the point moves with the camera: so the world stays under the finger.
-  return targetCamera->screenToWorld(screenTouchPosition, -2 * targetCamera->position().z);
+  Vec3 point = targetCamera->screenToWorld(screenTouchPosition, -2 * targetCamera->position().z);
+  // A shake of the camera's parents is no move of the finger.
+  point.x -= camera()->position().x - camera()->localPosition().x;
+  return point;
 }
 
 void CameraControllerBase::startMove(Vec2 pos) {

@@ -72,10 +72,12 @@ template <class Filter>
 Object* nearest(std::string_view name, Filter fits) {
   const Vec2 middle = Camera::main() ? Vec2(Camera::main()->position()) : Vec2(0);
   const auto id = name.starts_with('#') ? std::strtoul(std::string(name.substr(1)).c_str(), nullptr, 10) : 0;
+  const Object* soundBank = findObject("WorldSFX");  // Some of its sounds are named like items.
   Object* best = nullptr;
   for (Object* root : Scene::roots()) {
     root->visit([&](Object& object) {
       if ((object.id() != id && object.name() != name) || object.destroyed() || !fits(object)) return;
+      if (soundBank && object.isBelow(soundBank)) return;
       const auto distance = [middle](const Object& o) { return glm::distance(Vec2(o.position()), middle); };
       if (!best || distance(object) < distance(*best)) best = &object;
     });
