@@ -43,7 +43,6 @@ void Fire::describe(Fields& fields) {
 
 void Fire::onFirstFrame() {
   InitExtesion(this);
-  lightHeight = illuminateZone->object()->localPosition().y;
   HideActivateIlluminateZone();
   setActive(ashes, false);
   if (Wood().empty()) return;
@@ -75,7 +74,7 @@ void Fire::Light() {
   fireState = FireState::on;
   counter = 0;
   SetFlameSize(1);
-  illuminateZone->object()->setLocalPosition({0, lightHeight, 0});
+  illuminateZone->object()->setLocalPosition(Vec3{0});
   play(fireParticle);
   play(sound);
   ScheduleTick();

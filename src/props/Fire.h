@@ -16,8 +16,8 @@ class Fire : public PortableItem {
   Ref<ParticleSystem> smokearticle;  ///< When it goes out.
   Ref<ParticleSystem> flash;         ///< Optional: the flare on oil.
   Ref<Object> ashes;
-  Ref<IlluminateZone> illuminateZone;
-  Ref<Object> glow;  ///< Shown while it burns at night.
+  Ref<IlluminateZone> illuminateZone;  ///< On its parent's origin, from where it sinks with the flame.
+  Ref<Object> glow;                    ///< Shown while it burns at night.
   Ref<AudioSource> sound;
   int waterVolume = 30;  ///< It withstands one drop more than this.
 
@@ -48,8 +48,6 @@ class Fire : public PortableItem {
   void GoCold();
   void ScheduleTick();
   void SetFlameSize(float scale);
-
-  float lightHeight = 0;  // The light sinks with the flame, and starts here again.
 };
 
 }  // namespace ringland

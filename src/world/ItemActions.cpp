@@ -47,6 +47,7 @@ ItemBase* makeLooseItem(Target holder, std::string_view templateName, Vec3 local
   item->object()->setLocalAngle(0);
   item->object()->setLocalScale(Vec2(1));
   item->targetPosition = localPosition;
+  if (auto* portable = item->get<PortableItem>()) portable->UpdateShadow();
   return item;
 }
 
