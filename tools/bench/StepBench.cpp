@@ -4,6 +4,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "play/Play.h"
+#include "props/Liquids.h"
 #include "world/Container.h"
 #include "world/Country.h"
 #include "world/ItemActions.h"
@@ -54,6 +55,19 @@ void step_p99_ms(benchmark::State& state) {
   state.counters["step_mean_ms"] = steps.mean();
 }
 BENCHMARK(step_p99_ms)->Iterations(6000)->Unit(benchmark::kMillisecond);
+
+/// With Hallig's sink and tap open, and every vessel of the country pouring.
+void step_p99_ms_pouring(benchmark::State& state) {
+  Play play("Hallig");
+  for (Sink* sink : country().object()->allBelow<Sink>()) sink->OnClick();
+  for (WaterTap* tap : country().object()->allBelow<WaterTap>()) tap->OnClick();
+  for (auto* vessel : country().object()->allBelow<InteractiveContainer>()) vessel->ActivateContainer();
+  carryByNight(play);
+  Samples steps;
+  for (auto _ : state) steps.measure([&] { play.step(); });
+  state.counters["step_p99_ms"] = steps.percentile(99);
+}
+BENCHMARK(step_p99_ms_pouring)->Iterations(3000)->Unit(benchmark::kMillisecond);
 
 double medianStepWhileCarrying(Play& play) {
   Samples steps;
