@@ -5,13 +5,14 @@
 #include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
+#include "play/Invariants.h"
 #include "play/Play.h"
 #include "world/Container.h"
 #include "world/ItemActions.h"
 
 namespace ringland {
 
-/// The shipped world, scrolled to one of its props. Nothing may be asked for in vain while it is played with.
+/// The shipped world, scrolled to one of its props. Playing with it must leave nothing missing or broken.
 class PropPlay : public Play {
  public:
   PropPlay(const char* country, std::string_view prop) : Play(country) {
@@ -20,7 +21,11 @@ class PropPlay : public Play {
     sounds();
     missing();
   }
-  ~PropPlay() { EXPECT_THAT(missing(), testing::IsEmpty()); }
+  ~PropPlay() {
+    wait(2s);
+    EXPECT_THAT(missing(), testing::IsEmpty());
+    EXPECT_THAT(brokenInvariants(), testing::IsEmpty());
+  }
 
   static bool heard(std::string_view clip) { return std::ranges::count(sounds(), clip) > 0; }
   static bool sounding(std::string_view source) { return get<AudioSource>(source)->isPlaying(); }

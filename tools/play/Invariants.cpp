@@ -52,7 +52,8 @@ class Checker {
       }
       const RecordList<ItemData> none;
       const auto& recorded = container->containerData ? container->containerData->items : none;
-      expect(std::ranges::is_permutation(recorded, expected), owner,
+      // A record player also keeps on file the disc that it plays and those it has ejected.
+      expect(owner.vinylplayer || std::ranges::is_permutation(recorded, expected), owner,
              fmt::format("has {} items in {} but {} records", expected.size(), container->name(), recorded.size()));
     }
   }
@@ -64,7 +65,8 @@ class Checker {
 
     // What a machine has made belongs to that machine until the child takes it.
     const Object* parent = item.object()->parent();
-    const bool madeByMachine = parent && parent != World::instance->object() && !item.parentContainer;
+    const bool ejected = item.Holder() && item.Holder()->vinylplayer;
+    const bool madeByMachine = parent && parent != World::instance->object() && (!item.parentContainer || ejected);
     const bool needsContainer = item.state == ItemBase::State::Portable && !madeByMachine;
     expect(listings_[&item] == 1 || (listings_[&item] == 0 && !needsContainer), item,
            fmt::format("lies in {} containers", listings_[&item]));
