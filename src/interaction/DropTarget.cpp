@@ -80,7 +80,21 @@ Container* ItemRaycaster::BestContainer() {
         detectedContainer, [choice](const HitStatus& other) { return choice->Holds(other.container->itemBase); });
     if (standing != detectedContainer.end()) choice = standing->container;
   }
+  if (choice->Is(Type::stack)) choice = InnermostOn(choice);
   return isOutOfService(*choice) || GroundIsInFront(choice) || IsCovered(choice) ? nullptr : choice;
+}
+
+/// A table top meets every ray, so by shares alone it would always beat the pan that stands on it.
+Container* ItemRaycaster::InnermostOn(Container* surface) const {
+  constexpr float leastShare = 33;
+
+  const HitStatus* best = nullptr;
+  for (const HitStatus& status : detectedContainer) {
+    const bool standsOnIt = surface->Holds(status.container->itemBase);
+    if (!standsOnIt || Share(status) < leastShare || isOutOfService(*status.container)) continue;
+    if (!best || Share(status) > Share(*best)) best = &status;
+  }
+  return best ? InnermostOn(best->container) : surface;
 }
 
 void ItemRaycaster::SetMinDistance() {

@@ -78,6 +78,7 @@ class ItemRaycaster : public Component {
   // The choice.
   void SetTargetContainer();
   Container* BestContainer();
+  Container* InnermostOn(Container* surface) const;
   void SetMinDistance();
   bool VerifyTempContainer(const Container* tempContainer) const;
   bool LiesFarBelowForemost(const Container* container) const;

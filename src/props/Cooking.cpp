@@ -207,9 +207,8 @@ void Oven::StopBake() {
   if (dough) {
     AddBread();
     setActive(glow, false);
-  } else if (Container* tray = insideOf(ovenContent)) {
-    // The hob may have been checked since the door closed, and shares what is remembered.
-    CheckTray(ovenContent);
+  } else if (CheckTray(ovenContent)) {  // Again, because the hob shares what is remembered.
+    Container* tray = insideOf(ovenContent);
     tray->RemoveAllItemsByFeature(Features::food);
     AddNewItem(tray, false);
   }

@@ -246,6 +246,8 @@ void Cocoa_machine::StartMixer() {
 }
 
 void Cocoa_machine::StopMixer() {
+  // Its country has been cleared meanwhile, and the cocoa will be back when that is built again.
+  if (bowl->items.empty()) return EndMixing();
   UseUp({cocoa, vegetable, slicedVegetable});
   ShowResult();
   fillLevel = FillLevel::full;
