@@ -44,8 +44,9 @@ class Cook : public Play {
   void fetch(std::string_view name, std::string_view target) { bring(fresh(name), target); }
 
   static std::string fresh(std::string_view name) {
-    return id(closest<ItemBase>(
-        [name](const ItemBase* i) { return i->name() == name && i->parentContainer && i->parentContainer->renewContent; }));
+    return id(closest<ItemBase>([name](const ItemBase* i) {
+      return i->name() == name && i->parentContainer && i->parentContainer->renewContent;
+    }));
   }
 
   /// With both ends well away from the edges of the screen, which would scroll.
@@ -421,7 +422,7 @@ TEST(Kitchen, WorksAgainAfterItsCountryWasClearedInMidWork) {
   } cases[] = {{"France", "mixer", "egg", "mixer/Bowl", "mixer", "cocoaMachine"},
                {"Fiji", "blender", "mango", "blender/Jar", "blender", "mixer"},
                {"Mexico", "tacoPress", "corn", "tacoPress/Plate", "tacoPress/PressButton", "cooker"},
-{"Mexico", "cocoaMachine", "cocoa", "cocoaMachine/Hopper", "cocoaMachine/MixButton", "cooker"}};
+               {"Mexico", "cocoaMachine", "cocoa", "cocoaMachine/Hopper", "cocoaMachine/MixButton", "cooker"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.machine);
     Cook cook(c.country, c.machine);
