@@ -16,7 +16,7 @@ void DisposableParticle::Init(Vec3 position, Target parentTransform, bool autoDe
   object()->setPosition(position);
   if (auto* system = get<ParticleSystem>()) {
     if (sortingOrder != keepSortingOrder) system->order = sortingOrder;
-    if (itemBase && itemBase->halfWidth > 0) system->radius = itemBase->halfWidth * shareOfWidth;
+    if (itemBase) system->radius = itemBase->halfWidth * shareOfWidth;
     system->play();
   }
   if (autoDestroy) DeleteAfterItsDuration();

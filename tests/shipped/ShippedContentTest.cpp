@@ -108,7 +108,9 @@ TEST_F(ShippedContent, HasAllThatTheSourceNames) {
 TEST_F(ShippedContent, HasAllThatIsNamedAfterAnItem) {
   for (const ItemBase* item : allItemTemplates()) {
     const std::string& name = item->name();
-    if (item->state == ItemBase::State::Portable) expectItem(name);
+    // The areas of a mural lie in no container, so they are never saved and made again by name.
+    const Object* parent = item->object()->parent();
+    if (item->state == ItemBase::State::Portable && (!parent || !parent->get<ItemBase>())) expectItem(name);
     if (item->GetFeature(Features::vegetable) || item->GetFeature(Features::cake) ||
         item->GetFeature(Features::sandcastle)) {
       expectItem(name + "_sliced");
