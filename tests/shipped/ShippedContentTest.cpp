@@ -66,9 +66,9 @@ TEST_F(ShippedContent, UsesEveryComponentClass) {
     });
   }
   // These are added by the code, or are there for scenes that we do not have.
-  const std::set<std::string_view> unplaced{"ItemRaycaster",  "TypeRaycaster",     "WheelBody",
-                                            "ItemBaseTween",  "RandomPitch",       "Navigator",
-                                            "DeviceObserver", "DontDestroyObject", "CameraControllerBase"};
+  const std::set<std::string_view> unplaced{
+      "PinataSweets", "ItemRaycaster", "TypeRaycaster",  "WheelBody",         "ItemBaseTween",
+      "RandomPitch",  "Navigator",     "DeviceObserver", "DontDestroyObject", "CameraControllerBase"};
   for (const std::string_view name : ComponentType::names()) {
     const ComponentType& type = *ComponentType::named(name);
     const auto derives = [&type](const ComponentType* other) {

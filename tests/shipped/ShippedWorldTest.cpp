@@ -13,6 +13,7 @@
 #include "world/Container.h"
 #include "world/Country.h"
 #include "world/Cover.h"
+#include "world/ItemBases.h"
 #include "world/Lamps.h"
 #include "world/World.h"
 
@@ -136,6 +137,8 @@ TEST_P(ShippedCountry, EveryPortableItemCanBePutOnTheGroundAndStaysThere) {
 
       // What lies on a fire belongs to the fire, and a target to the gallery, until it is shot.
       if (item->Holder()->fire || item->rootItemBase->shootingBar) continue;
+      // Some gadgets only switch, and a machine's stock waits below the view until its button is pressed.
+      if ((item->activatableItem && !item->activatableItem->dragable) || item->position().y < -5) continue;
       const std::string what = describe(*item);
       play.look(x);
       uncover(play, *item);
