@@ -40,14 +40,15 @@ void letFiguresWatch(Vec3 point, float cameraX) {
   for (const Character* figure : World::instance->characterList) {
     CharacterEyes* eyes = figure ? figure->eyes.get() : nullptr;
     if (!eyes || figure->sleepingState != Character::SleepingState::awake) continue;
+    const bool nearView = std::abs(figure->position().x - cameraX) <= CameraController::frustrumSize.x;
+    if (nearView != eyes->winking) nearView ? eyes->StartWinking() : eyes->StopWinking();
+    if (!nearView) continue;
     const float distance = glm::distance(point, eyes->position());
     if (distance <= attention) {
       eyes->TriggerEyes(point);
     } else if (distance < notice) {
       eyes->ResetEyes();
     }
-    const bool nearView = std::abs(figure->position().x - cameraX) <= CameraController::frustrumSize.x;
-    if (nearView != eyes->winking) nearView ? eyes->StartWinking() : eyes->StopWinking();
   }
 }
 

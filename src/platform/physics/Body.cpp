@@ -82,7 +82,10 @@ class Simulation : b2ContactListener, b2DestructionListener {
   }
 
   void step() {
-    for (Body* body : bodies_) followObject(*body);
+    for (Body* body : bodies_) {
+      // Most are parked, and touch nothing.
+      if (std::exchange(body->moved_, false) || body->kind_ != Body::Kind::kinematic) followObject(*body);
+    }
     for (Joint* joint : joints_) connect(*joint);
     world_.Step(Clock::deltaTime, velocityIterations, positionIterations);
     moveObjects();

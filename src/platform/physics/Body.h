@@ -25,6 +25,7 @@ class Body : public Component {
   void describe(Fields& fields) override;
   void onEnable() override;
   void onDisable() override;
+  void onMoved() override { moved_ = true; }
 
   Kind kind() const { return kind_; }
   void setKind(Kind kind);
@@ -51,6 +52,7 @@ class Body : public Component {
   Vec2 position_{0};
   Vec2 xAxis_{1, 0};
   bool mirrored_ = false;
+  bool moved_ = true;
 };
 
 /// Holds the `Body` beside it to something else.

@@ -118,6 +118,7 @@ void ParticleSystem::emit() {
 }
 
 void ParticleSystem::moveParticles() {
+  if (particles_.empty()) return;
   const Pose pose = space();
   const Vec2 fall = pose.unapply(pose.origin + Vec3(0, -gravity * Clock::deltaTime, 0));
   const float speedKept = std::max(1 - drag * Clock::deltaTime, 0.F);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/content/Resources.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Painter.h"
 #include "platform/render/Poses.h"
 #include "platform/scene/Fields.h"
@@ -43,6 +44,15 @@ void blendInto(Posture& to, const Posture& from, float share) {
   to.angle = glm::mix(from.angle, to.angle, share);
   to.scale = glm::mix(from.scale, to.scale, share);
   to.color = mix(from.color, to.color, share);
+}
+
+bool isFarOutOfSight(const Rig& rig) {
+  constexpr float widestRig = 10;
+  const Camera* camera = Camera::main();
+  if (!camera) return false;
+  const Vec3 place = rig.position();
+  const Bounds view = camera->viewAt(place.z);
+  return place.x < view.min.x - widestRig || place.x > view.max.x + widestRig;
 }
 
 }  // namespace
@@ -118,7 +128,7 @@ void Rig::stepAll() {
 void Rig::step() {
   const std::vector<std::string> events = playhead_.ended ? std::vector<std::string>() : playhead_.advance();
   if (blended_ < 1) blended_ = std::min(blended_ + Clock::deltaTime / blend.count(), 1.F);
-  placeBones();
+  if (playhead_.ended || !isFarOutOfSight(*this)) placeBones();
   for (const std::string& event : events) {
     for (const auto& listener : std::vector(onEvent)) listener(event);
   }
