@@ -147,6 +147,62 @@ TEST(Vehicle, IsSavedWithItsDriverAtFullSpeed) {
   }
 }
 
+TEST(Vehicle, CarriesItsLoadAndKeepsItOverARestart) {
+  Play play("airfield");
+  play.look("pickup");
+  play.put("apple", "pickup/Load");
+  seatSomeone(play, "pickup");
+  EXPECT_LT(drive(play, "DriveLeft", 3s), -20);
+  comeToRest(play);
+  EXPECT_NEAR(Play::item("apple")->position().x, Play::item("pickup")->position().x + 2.4, 0.5);
+  play.restart();
+  EXPECT_EQ(Play::holderOf("apple"), "pickup");
+}
+
+TEST(Vehicle, ABoatSailsThroughTheWrapAndStaysWhereItIsLeft) {
+  Play play("Fiji");
+  const std::string sailor = seatSomeone(play, "canoe");
+  play.down(0, "DriveRight");
+  EXPECT_TRUE(play.waitUntil([] { return Play::item("canoe")->position().x < 0; }, 40s));
+  play.up();
+  EXPECT_TRUE(comeToRest(play));
+  EXPECT_NEAR(Play::item("canoe")->position().y, 3, 0.1);
+  const float x = Play::item("canoe")->position().x;
+  play.restart();
+  play.look(x);
+  EXPECT_EQ(Play::holderOf("canoe"), "NoMansLand");
+  EXPECT_EQ(Play::holderOf(sailor), "canoe");
+}
+
+TEST(Aircraft, ComesDownWhenItsPilotIsTakenOutInTheAir) {
+  Play play("airfield");
+  const std::string pilot = seatSomeone(play, "balloon");
+  drive(play, "DriveLeft", 4s);
+  // A touch of the other button stops it dead, so that it counts as parked while it sinks.
+  drive(play, "DriveRight", 0.05s);
+  play.step(3);
+  ASSERT_GT(Play::item("balloon")->position().y, 7);
+  takeOut(play, pilot);
+  expectNoVehicleActive();
+  EXPECT_LE(Play::item("balloon")->position().y, 7);
+  EXPECT_EQ(Play::holderOf("balloon"), "Hallig");
+}
+
+TEST(Aircraft, LeavingTheWorldInFullFlightEndsTheRide) {
+  Play play("airfield");
+  const std::string pilot = seatSomeone(play, "jet");
+  play.down(0, "DriveRight");
+  play.wait(3s);
+  play.down(1, "BackButton");
+  play.up(1);
+  ASSERT_TRUE(play.waitUntil([] { return Scene::current() == "Overview"; }));
+  play.up(0);
+  EXPECT_FALSE(Vehicles::vehicleActive || UI::pressUIElement);
+  play.restart("Hallig");
+  EXPECT_EQ(Play::count("jet"), 1);
+  EXPECT_EQ(Play::holderOf(pilot), "jet");
+}
+
 TEST(DriveButtons, TheLastOnePressedSteersAndNothingLeavesTheWorldDeaf) {
   Play play;
   seatSomeone(play, "tractor");
