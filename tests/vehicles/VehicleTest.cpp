@@ -247,7 +247,7 @@ TEST(DriverSeat, ANewDriverOrASecondVehicleThrowsTheFirstDriverOut) {
 }
 
 TEST(Vehicle, OutOfItsElementItFallsSilentAndBackInItItStartsAgain) {
-  Play play;
+  Play play("airfield");
   const std::string driver = seatSomeone(play, "boat");
   play.look(Play::item("boat")->position().x - 7);
   play.drag("boat/Side", Point("boat/Side").shifted(-13, 0));
