@@ -2,7 +2,10 @@
 #include "persistence/Records.h"
 #include "persistence/RenewableItemStorage.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Scene.h"
 #include "world/Cover.h"
+#include "world/IlluminateZone.h"
 #include "world/ItemActions.h"
 
 namespace ringland {
@@ -179,6 +182,39 @@ TEST(Item, ItsOrderFollowsItsHeightAndWhatIsUnderWaterGoesBehind) {
     play.item(c.item)->CalculateSortingOrder({0, c.y, 0});
     EXPECT_EQ(play.item(c.item)->itemData->sortingOrder, c.order) << c.item;
   }
+}
+
+TEST(Item, LightsMixButAFixedOneIsNeverDimmedAndContentIsNotTinted) {
+  Yard play;
+  play.drag("apple", "basket");
+  auto* fixed = createObject("Fixed")->add<IlluminateZone>();
+  auto* carried = createObject("Carried")->add<IlluminateZone>();
+  carried->movable = true;
+  ItemBase* basket = play.item("basket");
+  basket->AddLight(fixed, {200, 100, 100});
+  basket->AddLight(carried, {100, 100, 200});
+
+  const SpriteRenderer* picture = Play::get<SpriteRenderer>("basket/Picture");
+  EXPECT_EQ(Color32::from(picture->material().color), (Color32{200, 100, 150}));
+  EXPECT_FALSE(Play::get<SpriteRenderer>("apple/Picture")->hasOwnMaterial());
+  basket->RemoveLight(fixed);
+  basket->RemoveLight(carried);
+  EXPECT_FALSE(picture->hasOwnMaterial() || basket->illuminated);
+}
+
+TEST(Item, AToolHangsByItsHandleAndLiesFlatAgainOnTheGround) {
+  Yard play;
+  const auto extent = [] { return Play::get<Collider>("test_tool/Touch")->bounds(); };
+  play.drag("test_tool", "hook");
+  play.restart();
+  play.step(2);
+  EXPECT_GT(extent().size().y, extent().size().x);
+  EXPECT_NEAR(extent().max.y, play.item("hook")->position().y, 0.25F);
+
+  play.drag("test_tool", Point::world(-26.5F, 3.4F));
+  EXPECT_THAT(play.sounds(), Contains("removeFromHook"));
+  EXPECT_EQ(play.portable("test_tool")->spriteHolder->localPosition(), Vec3(0));
+  EXPECT_GT(extent().size().x, extent().size().y);
 }
 
 }  // namespace
