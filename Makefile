@@ -14,6 +14,7 @@ build: packages
 test: build
 	ctest --preset release -j $(JOBS)
 
+test-sanitize: export LSAN_OPTIONS = suppressions=$(CURDIR)/tools/sanitize/lsan.supp:print_suppressions=0
 test-sanitize: packages
 	cmake --preset sanitize
 	cmake --build --preset sanitize
