@@ -7,7 +7,8 @@ namespace ringland {
 class CameraController;
 class DrawingBoard;
 
-/// Turns fingers into what happens in the world: taps, drags and drops, lids, scrolling.
+/// Turns fingers into what happens in the world: taps, drags and drops, lids, scrolling. Which item a touch-down
+/// picks is worked out by `TouchDown` (`SearchChildInContainer`, `SearchFrontTrigger`).
 class Touchmanager : public TouchControllerBase {
  public:
   static inline Ref<Touchmanager> instance;
@@ -31,6 +32,7 @@ class Touchmanager : public TouchControllerBase {
   void TouchMoved(Vec3 inputPos, int fingerID) override;
   void TouchRelease(Vec3 inputPos, int fingerID) override;
 
+  using TouchControllerBase::getTouchInstance;
   void AddTouchInstance(ItemBase* itemBase, int fingerID);
   /// Gives an item that has just been made to the finger that is going down.
   void AddSpawnedItemBase(ItemBase* tempItemBase);

@@ -23,11 +23,15 @@ class Plant : public GrowingItem {
   void SetGrowthPhase(GrowthPhase newGrowthPhase, bool anim) override;
   void ToggleState() { Advance(); }
   void StartGrown() { SetGrowthPhase(GrowthPhase::bud, true); }
+  using GrowingItem::SetCrumpState;
   void SetFullGrownState();
   /// Hands its produce to the finger and leaves the trough empty.
   void Pick();
   /// It has reached its full size.
   virtual void ResetPlant() {}
+
+ protected:
+  using GrowingItem::GrowUp;
 };
 
 /// The place of one plant. Its collision layer lets it catch seeds while it is empty, and water while the plant grows.

@@ -30,6 +30,7 @@ class CornPlant : public GrowingItem, public Soil {
 
   void Toggle() { Advance(); }
   void SetGrowthPhase(GrowthPhase newGrowthPhase, bool anim) override;
+  using GrowingItem::SetCrumpState;
   void SetFullGrownState();
   void ResetPlant();
 
