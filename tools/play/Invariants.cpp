@@ -6,6 +6,7 @@
 
 #include "persistence/Records.h"
 #include "platform/render/Renderer.h"
+#include "props/Crafting.h"
 #include "play/Play.h"
 #include "shell/UI.h"
 #include "vehicles/VehicleBase.h"
@@ -63,10 +64,13 @@ class Checker {
     expect(std::isfinite(at.x + at.y + at.z), item, "is nowhere");
     if (&item == Vehicles::activeVehicle.get()) return;
 
-    // What a machine has made belongs to that machine until the child takes it.
+    // What a machine has made belongs to that machine until the child takes it: it hangs below the machine, or
+    // waits unlisted in the press that made it.
     const Object* parent = item.object()->parent();
     const bool ejected = item.Holder() && item.Holder()->vinylplayer;
-    const bool madeByMachine = parent && parent != World::instance->object() && (!item.parentContainer || ejected);
+    const bool waiting = item.Holder() && item.Holder()->get<Taco_machine>() && listings_[&item] == 0;
+    const bool madeByMachine =
+        parent && parent != World::instance->object() && (!item.parentContainer || ejected || waiting);
     const bool needsContainer = item.state == ItemBase::State::Portable && !madeByMachine;
     expect(listings_[&item] == 1 || (listings_[&item] == 0 && !needsContainer), item,
            fmt::format("lies in {} containers", listings_[&item]));

@@ -1,6 +1,7 @@
 #include "platform/content/Resources.h"
 
 #include <list>
+#include <utility>
 
 #include "platform/content/Archive.h"
 #include "platform/scene/SceneGraph.h"
@@ -17,6 +18,8 @@ struct Resource {
 std::list<Archive> archives;
 std::map<std::string_view, Resource> resources;
 std::vector<std::string> missing;
+// Templates that a later archive took the place of. Something may still refer to them, so they go at unmounting.
+std::vector<Object*> replaced;
 
 Resource* lookUp(std::string_view path) {
   const auto found = resources.find(path);
@@ -74,13 +77,19 @@ std::vector<std::string> Resources::takeMissing() { return std::exchange(missing
 
 void Resources::mount(const std::filesystem::path& file) {
   const Archive& archive = archives.emplace_back(file);
-  for (const auto& [path, encoded] : archive.directory()) resources.insert_or_assign(path, Resource{&archive, encoded});
+  for (const auto& [path, encoded] : archive.directory()) {
+    const auto [entry, added] = resources.try_emplace(path, Resource{&archive, encoded});
+    if (added) continue;
+    if (entry->second.built) replaced.push_back(entry->second.built);
+    entry->second = Resource{&archive, encoded};
+  }
 }
 
 void Resources::unmountAll() {
   for (const auto& [path, resource] : resources) {
     if (resource.built) SceneGraph::free(*resource.built);
   }
+  for (Object* prototype : std::exchange(replaced, {})) SceneGraph::free(*prototype);
   resources.clear();
   archives.clear();
   missing.clear();
