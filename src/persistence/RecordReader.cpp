@@ -67,6 +67,7 @@ class Cursor {
 struct Layout {
   const Class* type;
   std::vector<size_t> memberOrder;
+  bool typed;  ///< Without types, each number comes as a record that names its type.
 };
 
 struct Object {
@@ -191,8 +192,9 @@ class Parser {
     const bool inLibrary = record == classWithMembers || record == classWithMembersAndTypes;
     const Class* type = findClass(in.text());
     require(type && type->isList != inLibrary, "an unknown class");
-    const Layout& layout = graph.layouts.emplace_back(Layout{type, parseMemberNames(*type)});
-    if (record == classWithMembersAndTypes || record == systemClassWithMembersAndTypes) parseMemberTypes(layout);
+    const bool typed = record == classWithMembersAndTypes || record == systemClassWithMembersAndTypes;
+    const Layout& layout = graph.layouts.emplace_back(Layout{type, parseMemberNames(*type), typed});
+    if (typed) parseMemberTypes(layout);
     if (inLibrary) parseLibraryId();
     return &layout;
   }
@@ -226,13 +228,17 @@ class Parser {
     graph.values.resize(first + layout->memberOrder.size());
     graph.add(id, {.kind = Object::Kind::instance, .first = first, .layout = layout});
     for (const size_t index : layout->memberOrder) {
-      const int32_t value = parseMember(layout->type->members[index].type.primitive, depth);
+      const int32_t value = parseMember(layout->type->members[index].type.primitive, layout->typed, depth);
       graph.values[first + index] = value;
     }
   }
 
-  int32_t parseMember(Primitive primitive, int depth) {
+  int32_t parseMember(Primitive primitive, bool typed, int depth) {
     if (primitive == Primitive::none) return parseReference(nextRecord(), depth);
+    if (!typed) {
+      require(nextRecord() == RecordType::memberPrimitiveTyped && in.get<Primitive>() == primitive,
+              "a member has the wrong type");
+    }
     return primitive == Primitive::boolean ? in.get<uint8_t>() : in.get<int32_t>();
   }
 

@@ -18,6 +18,7 @@ enum class RecordType : uint8_t {
   classWithMembersAndTypes = 5,
   string = 6,
   binaryArray = 7,
+  memberPrimitiveTyped = 8,
   reference = 9,
   null = 10,
   messageEnd = 11,

@@ -44,6 +44,17 @@ std::string firstCount(int id, const std::string& second = "listLength") {
 }
 const std::string counts = firstCount(5) + string(7, "tray") + i32(3) + u8(1) + i32(6) + i32(5) + ref(7) + i32(-1);
 
+// Another writer may leave out the member types; then every number comes as a record that names its type.
+std::string typed(int primitive, int value) { return u8(8) + u8(primitive) + i32(value); }
+std::string untypedCounts(const std::string& first) {
+  return u8(3) + i32(5) + text("RenewableContainerData") + i32(2) + text("containerID") + text("listLength") + i32(2) +
+         string(7, "tray") + first + u8(1) + i32(6) + i32(5) + ref(7) + typed(8, -1);
+}
+const std::string untypedStart = u8(3) + i32(1) + text("RenewableContainerListData") + i32(1) + text("containerList") +
+                                 i32(2) + ref(3) + u8(2) + i32(3) + text(countList) + i32(3) + text("_items") +
+                                 text("_size") + text("_version") + ref(4) + typed(8, 2) + typed(8, 7) + array(2) +
+                                 ref(5) + ref(6);
+
 TEST(RecordEncoding, TheVersionFileIsWrittenByteForByte) {
   const std::string expected = "\0\1\0\0\0\xff\xff\xff\xff\1\0\0\0\0\0\0\0\x0c\2\0\0\0\x46"s + library +
                                "\5\1\0\0\0\x0bVersionData\1\0\0\0\x0dversionNumber\0\x08\2\0\0\0\x0a\0\0\0\x0b"s;
@@ -92,6 +103,7 @@ TEST(RecordEncoding, EveryValidFormIsRead) {
       {"the root last", counts + array(2) + both + list(2) + root + ref(3)},
       {"objects in place", root + list(2) + array(2) + counts},
       {"members swapped, a far forward reference", root + ref(3) + list(2) + array(2) + both + swapped},
+      {"no member types", untypedStart + untypedCounts(typed(8, 3))},
   };
   for (const auto& [form, objects] : forms) {
     SCOPED_TRACE(form);
@@ -129,6 +141,8 @@ TEST(RecordEncoding, OneFlawFailsTheWholeFile) {
       {"a renamed member", start + list(1) + array(1) + firstCount(5, "length") + null + i32(0)},
       {"a member twice", start + list(1) + array(1) + firstCount(5, "containerID") + null + i32(0)},
       {"no root", counts},
+      {"a number without its type", untypedStart + untypedCounts(i32(3))},
+      {"a number of another type", untypedStart + untypedCounts(typed(11, 3))},
   };
   for (const auto& [flaw, objects] : flaws) {
     EXPECT_THROW(deserialize<RenewableContainerListData>(message(objects)), BadRecord) << flaw;
