@@ -1,6 +1,9 @@
 #include "platform/render/Composer.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
+#include <span>
 #include <utility>
 
 #include "platform/input/Input.h"
@@ -25,9 +28,42 @@ std::uint64_t sortKey(const Sorted& sorted) {
   return (static_cast<std::uint64_t>(sorted.sortingLayer) << orderBits | order) << 32 | risingNearness;
 }
 
-constexpr auto comesFirst = [](const auto& a, const auto& b) {
-  return a.key < b.key || (a.key == b.key && a.entry < b.entry);
-};
+/// Places are made in the order of their entries, so a stable sort by key keeps the order of the hierarchy among
+/// equals. Many are sorted in a pass for each byte of the key in which they differ.
+template <typename Place>
+void sortPlaces(std::span<Place> places, std::vector<Place>& spare) {
+  constexpr std::size_t fewForCounting = 256;
+  constexpr int bytes = 8;
+  constexpr std::size_t fewForInserting = 24;
+  if (places.size() < fewForInserting) {
+    for (auto next = places.begin(); next != places.end(); ++next) {
+      std::rotate(
+          std::upper_bound(places.begin(), next, *next, [](const Place& a, const Place& b) { return a.key < b.key; }),
+          next, next + 1);
+    }
+    return;
+  }
+  if (places.size() < fewForCounting) {
+    std::ranges::stable_sort(places, {}, &Place::key);
+    return;
+  }
+
+  std::array<std::array<std::uint32_t, 256>, bytes> counts{};
+  for (const Place& place : places) {
+    for (int byte = 0; byte < bytes; ++byte) ++counts[byte][place.key >> (byte * 8) & 0xff];
+  }
+  spare.resize(places.size());
+  std::span<Place> from = places, to = spare;
+  for (int byte = 0; byte < bytes; ++byte) {
+    std::array<std::uint32_t, 256>& count = counts[byte];
+    if (std::ranges::find(count, places.size()) != count.end()) continue;  // All have the same byte here.
+    std::uint32_t start = 0;
+    for (std::uint32_t& n : count) start += std::exchange(n, start);
+    for (const Place& place : from) to[count[place.key >> (byte * 8) & 0xff]++] = place;
+    std::swap(from, to);
+  }
+  if (from.data() != places.data()) std::ranges::copy(from, places.begin());
+}
 
 Bounds withinView(const Bounds& bounds, const Bounds& view) {
   return {(bounds.min - view.min) / view.size(), (bounds.max - view.min) / view.size()};
@@ -50,7 +86,7 @@ const Batch& Composer::compose() {
   outerScopes_.assign(1, 0);
   mark_ = 0;
   for (const Object* root : Scene::roots()) gather(*root, {});
-  std::ranges::sort(places_, comesFirst);
+  sortPlaces(std::span(places_), spare_);
 
   batch_.clear();
   batch_.background = camera_ ? camera_->background : Color{0, 0, 0};
@@ -115,7 +151,7 @@ void Composer::addRenderer(const Renderer& renderer, Surroundings surroundings) 
 /// Sorts the group's members among themselves, and puts one place in their stead.
 void Composer::closeGroup(const Sorted& group, std::size_t firstPlace) {
   const std::span<Place> members = std::span(places_).subspan(firstPlace);
-  std::ranges::sort(members, comesFirst);
+  sortPlaces(members, spare_);
   const Place place{sortKey(group), static_cast<std::uint32_t>(entries_.size())};
   entries_.push_back({.firstMember = static_cast<std::uint32_t>(members_.size()),
                       .memberCount = static_cast<std::uint32_t>(members.size())});

@@ -69,6 +69,7 @@ class Composer {
   std::vector<Entry> entries_;
   std::vector<Place> places_;
   std::vector<Place> members_;
+  std::vector<Place> spare_;  ///< Room for sorting places.
   std::vector<std::uint32_t> outerScopes_;
   std::vector<Mask> masks_;
   std::vector<const Mask*> masksInStencil_;
