@@ -53,8 +53,10 @@ void RenewableItemStorage::SaveData() {
 }
 
 void RenewableItemStorage::RegisterContainer(const std::string& containerID, Container* container) {
-  std::erase_if(containers, [container](const Container* known) { return !known || known == container; });
-  if (container) containers.emplace_back(container);
+  std::erase_if(containers, [](const Container* known) { return !known; });
+  if (container && std::ranges::count(containers, container, &Ref<Container>::get) == 0) {
+    containers.emplace_back(container);
+  }
   if (data && !entryOf(containerID)) {
     data->containerList.push_back(std::make_shared<RenewableContainerData>(RenewableContainerData{containerID}));
   }

@@ -259,6 +259,8 @@ TEST_F(Saving, DispenserCountsAndMailOutlastTheRun) {
 
   play.restart();
   EXPECT_EQ(RenewableItemStorage::GetStatus("tray"), -1);
+  EXPECT_EQ(std::ranges::count(RenewableItemStorage::data->containerList, "tray", &RenewableContainerData::containerID),
+            1);
   EXPECT_THAT(PostOffice::data->boxContent, testing::ElementsAre("apple"));
   World::ResetPostBox();
   play.restart();
