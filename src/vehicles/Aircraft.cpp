@@ -38,14 +38,14 @@ void AirVehicle::setDriveState() {
 
 void AirVehicle::BeginFlight() {
   flying = true;
+  cancelTweens(this);
+  ringland::setActive(shadow, false);
+  TakeOff();
   horizontalSpeed = std::abs(body->velocity().x);
   if (std::exchange(oldDirection, direction) != direction) {
     horizontalSpeed = 0;
     ClearTrailRenderer();
   }
-  cancelTweens(this);
-  ringland::setActive(shadow, false);
-  TakeOff();
   if (topRotor) topRotor->setLocalScale({1, 1});
   startTopRotor();
   activateBodys();
@@ -111,9 +111,11 @@ void CruisingAircraft::describe(Fields& fields) {
   fields("contrail", contrail)("contrailTime", contrailTime);
 }
 
+// Every take-off starts from a standstill, even one from a glide.
 void CruisingAircraft::TakeOff() {
   flyingState = FlyingState::start;
   currentVerticalAcceleration = verticalSpeed = 0;
+  body->setVelocity({0, 0});
   if (landingGear) MoveGear(landingGear->get<SpriteRenderer>()->localBounds().size().y, 1s, 2s);
   tween(this).moveY(topLimit, 4s).ease(startAnimation).then([this] { flyingState = FlyingState::sink; });
   if (!contrail) return;

@@ -6,6 +6,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/ParticleSystem.h"
 #include "props/Character.h"
+#include "shell/UI.h"
 #include "vehicles/Aircraft.h"
 #include "vehicles/DriverSeat.h"
 #include "vehicles/EngineSound.h"
@@ -217,6 +218,7 @@ void VehicleBase::AddSoundEngine() {
 void VehicleBase::RemoveSoundEngine() {
   if (!soundEngine) return;
   destroy(std::exchange(soundEngine, nullptr));
+  UI::UnloadUnusedAssets();
   stop(exhaust);
   stop(accelerateParticle);
 }
