@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "interaction/CameraController.h"
+#include "persistence/WorldDataService.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/SpriteRenderer.h"
@@ -145,6 +146,30 @@ TEST(Vehicle, IsSavedWithItsDriverAtFullSpeed) {
     EXPECT_NEAR(Play::item(name)->position().x, x, 1);
     EXPECT_LT(Play::item(name)->position().y, 4);
   }
+}
+
+TEST(Vehicle, AnAutosaveUnderWayKeepsItWithItsDriver) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("ringland-" + Random::identifier());
+  for (const char* name : {"boat", "plane"}) {
+    SCOPED_TRACE(name);
+    std::string driver;
+    {
+      Play play({.dataFolder = folder});
+      driver = seatSomeone(play, name);
+      play.down(0, "DriveRight");
+      play.wait(3s);
+      ASSERT_FALSE(Play::item(name)->parentContainer);
+      WorldDataService::AutoSave();
+      UI::state = UI::State::Overview;  // The game dies before it saves again.
+    }
+    fs::copy_file(folder / "World_autosave.dat", folder / "World.dat", fs::copy_options::overwrite_existing);
+    const Play play({.dataFolder = folder});
+    EXPECT_EQ(Play::count(name), 1);
+    EXPECT_EQ(Play::holderOf(driver), name);
+    EXPECT_THAT(brokenInvariants(), IsEmpty());
+  }
+  fs::remove_all(folder);
 }
 
 TEST(Vehicle, CarriesItsLoadAndKeepsItOverARestart) {
