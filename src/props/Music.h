@@ -82,6 +82,8 @@ class Vinylplayer : public PortableItem {
   void describe(Fields& fields) override;
   void update() override;
   void activatePlayer();
+  /// The name of the record on the turntable, which is kept on file in the slot; empty when there is none.
+  std::string_view playingRecord() const { return hasRecord ? std::string_view(recordName) : std::string_view(); }
 
  private:
   void TakeIn(const ItemBase& record, const musicDisc& disc);

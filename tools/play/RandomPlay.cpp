@@ -11,6 +11,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "play/Invariants.h"
+#include "props/Music.h"
 #include "shell/UI.h"
 #include "vehicles/VehicleController.h"
 #include "vehicles/Vehicles.h"
@@ -44,6 +45,15 @@ void collect(const ItemBase& holder, std::multiset<std::string>& lines) {
     for (const ItemBase* item : container->items) {
       lines.insert(fmt::format("{} in {}/{}", item->name(), holder.name(), container->name()));
       collect(*item, lines);
+    }
+    // The record on a player's turntable, and one that it has ejected, are not listed but kept on file in its slot.
+    if (!holder.vinylplayer || container != holder.vinylplayer->container) continue;
+    const std::string_view playing = holder.vinylplayer->playingRecord();
+    if (!playing.empty()) lines.insert(fmt::format("{} in {}/{}", playing, holder.name(), container->name()));
+    for (const ItemBase* record : container->object()->allBelow<ItemBase>()) {
+      if (record->parentContainer == container && !container->Holds(record)) {
+        lines.insert(fmt::format("{} in {}/{}", record->name(), holder.name(), container->name()));
+      }
     }
   }
 }
