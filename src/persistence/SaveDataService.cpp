@@ -39,7 +39,8 @@ void SaveDataService::LoadExistingData() {
     SaveFallBack(mainFile());
     if (!exists(backupFile(autosave))) copy(mainFile(), backupFile(autosave));
   } else if (!LoadBackup(autosave, "01. ", failure) && !LoadBackup(lastSession, "02. ", failure)) {
-    Log::warn("***********");
+    // A missing last copy has been told already.
+    if (exists(backupFile(lastSession))) Log::warn("***********");
     WorldDataService::instance->CreateData();
   }
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "interaction/CameraController.h"
 #include "persistence/DataFolder.h"
@@ -121,6 +122,51 @@ TEST_F(Saving, TheFirstSoundCopyIsLoadedAndRepairsTheOthers) {
     EXPECT_EQ(after.size(), good.size());
     for (const auto& name : c.alike) EXPECT_TRUE(after[name] == good.at(c.alike.front())) << name;
     for (const auto& [name, bytes] : after) EXPECT_NE(bytes, "junk") << name;
+  }
+}
+
+TEST_F(Saving, TheLogTellsWhatWasWrongWithEachCopy) {
+  const Disk good = threeWorlds();
+  const std::string cut = good.at(autosave).substr(0, 900);
+  const auto failure = [](const std::string& bytes) -> std::string {
+    try {
+      deserialize<WorldData>(bytes);
+    } catch (const BadRecord& error) {
+      return error.what();
+    }
+    return "none";
+  };
+  const std::string first = "01. " + failure("junk"), second = "02. " + failure(cut);
+  const struct {
+    Disk changed;
+    std::vector<std::string> removed;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {{{mainFile, "junk"}}, {}, {first}},
+      {{{mainFile, "junk"}, {autosave, cut}}, {}, {first, second}},
+      {{{mainFile, "junk"}, {autosave, cut}, {lastSession, "junk"}}, {}, {first, second, "***********"}},
+      {{{mainFile, "junk"}, {autosave, cut}}, {lastSession}, {first, "No World_lastsession ----> "}},
+      {{{mainFile, "junk"}}, {autosave}, {"No World_autosave ----> ", "02. " + failure("junk")}},
+      {{}, {mainFile}, {"No World ----> "}},
+  };
+  Log::setQuiet(false);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    Disk files = c.changed;
+    files.insert(good.begin(), good.end());
+    for (const auto& name : c.removed) files.erase(name);
+    setDisk(files);
+    testing::internal::CaptureStderr();
+    { const Play play = start(); }
+    std::istringstream log(testing::internal::GetCapturedStderr());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(log, line);) {
+      line.erase(0, line.find(": ") + 2);
+      for (const char* start : {"0", "***", "No World"}) {
+        if (line.starts_with(start)) lines.push_back(line);
+      }
+    }
+    EXPECT_EQ(lines, c.lines);
   }
 }
 
