@@ -30,6 +30,7 @@ class VehicleSoundEngine : public Component {
 
   void describe(Fields& fields) override;
   void onCreate() override;
+  void onFirstFrame() override { stopAllSounds(); }
 
   void setState(State newState);
   void startIdle() { setState(State::idle); }
