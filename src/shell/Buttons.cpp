@@ -32,8 +32,10 @@ void ButtonBase::onPointerUp() {
 
 void ButtonBase::onPointerExit() {
   if (!mouseIsDown) return;
+  // Marked first, so that no action is left waiting for a press that comes within its delay.
+  exitButton = true;
   onPointerUp();
-  enable = exitButton = true;
+  enable = true;
 }
 
 void ButtonBase::Show() {

@@ -68,6 +68,19 @@ TEST_F(Menus, TheWheelTurnsOnALongDragOrAFlickAndOtherwiseSpringsBack) {
   EXPECT_EQ(onShow(), "Hallig");
 }
 
+TEST_F(Menus, AButtonSlidOffDoesNothingAndActsOnlyWhenTheNextPressIsLetGo) {
+  openWheel();
+  play.down(0, "BackButton");
+  play.move(0, Point("BackButton").shifted(150, 0));
+  play.up();
+  play.down(0, "BackButton");
+  play.wait(1s);
+  EXPECT_EQ(UI::state, UI::State::Overview);
+  play.up();
+  play.wait(0.3s);
+  EXPECT_EQ(UI::state, UI::State::LoadStartpage);
+}
+
 TEST_F(Menus, OnlyAFullHoldResetsTheWorld) {
   openWheel();
   enterWorld();
