@@ -143,8 +143,10 @@ void RecCountdown::StartCountdown() {
 }
 
 void RecCountdown::Step() {
+  constexpr std::size_t countFrom = 3;
+
   if (lastNumber) lastNumber->setLocalScale({0, 0});
-  if (counter >= numbers.size()) return recPanel->startRecord();
+  if (counter >= std::min(countFrom, numbers.size())) return recPanel->startRecord();
   lastNumber = numbers[counter++];
   tween(lastNumber).scale({1, 1}, 0.3s).ease(Ease::outBack);
   playMenuSound("beep");
