@@ -45,6 +45,12 @@ VehicleCollider* VehicleBase::GetVehicleCollider() const {
 }
 
 void VehicleBase::ActivateVehicle(ItemBase* newDriver) {
+  // Picked up, as it is to settle after losing its last driver, it lies in no container until it is let go, and where
+  // it comes down decides whether it drives off with the new one.
+  if (IsCarried()) {
+    if (newDriver) driver = newDriver->get<Character>();
+    return;
+  }
   AddSoundEngine();
   if (parentContainer) parentContainer->RemoveItem(this);
   if (isPortable) drivingEnable = true;

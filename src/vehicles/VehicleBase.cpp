@@ -67,6 +67,10 @@ bool VehicleBase::IsUnderWay() const {
   return vehicleState == startDrive || vehicleState == drive || vehicleState == decelerate;
 }
 
+bool VehicleBase::IsCarried() const {
+  return raycaster && (itemState == ItemState::startDrag || itemState == ItemState::drag);
+}
+
 bool VehicleBase::CanDriveIn(const Container* container) const {
   if (!container) return false;
   if (container->Is(ContainerType::ground)) return !Is(VehicleType::WaterVehicle);

@@ -68,6 +68,8 @@ class VehicleBase : public PortableItem {
 
   /// Whether it is being driven, or still rolling or gliding from it.
   bool IsUnderWay() const;
+  /// Picked up, by a finger or to settle by itself, and not let go yet.
+  bool IsCarried() const;
   /// Whether that is its own element.
   bool CanDriveIn(const Container* container) const;
 

@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "interaction/CameraController.h"
+#include "interaction/Yard.h"
 #include "persistence/WorldDataService.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
@@ -9,6 +10,7 @@
 #include "vehicles/Driving.h"
 #include "vehicles/EngineSound.h"
 #include "vehicles/VehicleController.h"
+#include "world/ItemActions.h"
 
 namespace ringland {
 namespace {
@@ -269,6 +271,31 @@ TEST(DriverSeat, ANewDriverOrASecondVehicleThrowsTheFirstDriverOut) {
   // Scrolling away from it ends the ride too.
   for (int i = 0; i < 2; ++i) play.drag("1200,60", "200,60");
   expectNoVehicleActive();
+}
+
+// Standing right by the quay, a vehicle whose rider is thrown out would settle half over the water. It is the new
+// rider's all the same, and lies on the ground alone.
+TEST(DriverSeat, ANewRiderTakesOverAVehicleThatStandsAtTheQuay) {
+  for (const char* name : {"tractor", "skeleton"}) {
+    SCOPED_TRACE(name);
+    Yard play(Yard::quay - 6);
+    const auto stand = [](const char* item, float x) { makeItemAt(floorAt({x, 1}), item, {x, 1, 0}); };
+    stand(name, Yard::quay - 1);
+    stand("hinnerk", Yard::quay - 10);
+    stand("ole", Yard::quay - 12);
+    play.wait(2s);
+    const std::string first = seatSomeone(play, name);
+    ASSERT_EQ(Vehicles::activeVehicle, Play::item(name));
+
+    const std::string second = seatSomeone(play, name);
+    play.wait(2s);
+    EXPECT_NE(Play::holderOf(first), name);
+    EXPECT_EQ(Play::holderOf(second), name);
+    EXPECT_THAT(brokenInvariants(), IsEmpty());
+    ASSERT_EQ(Vehicles::activeVehicle, Play::item(name));
+    EXPECT_TRUE(Vehicles::activeVehicle->parentContainer->Is(Container::ContainerType::ground));
+    EXPECT_LT(drive(play, "DriveLeft", 1.5s), -2);
+  }
 }
 
 TEST(Vehicle, OutOfItsElementItFallsSilentAndBackInItItStartsAgain) {
