@@ -24,6 +24,7 @@ namespace {
 const AtAppStart whiteAgain([] { ColoringPlace::currentColor = {}; });
 
 constexpr std::string_view figureDigits = "12345";
+constexpr std::string_view figuresFolder = "Items/Figures/";
 constexpr Seconds woodworkTime = 0.5s;
 
 std::string figureName(char digit, std::string_view stage) { return std::string("Figure") + digit += stage; }
@@ -125,7 +126,8 @@ void AnimalWood::Color() {
 }
 
 AnimalWood* AnimalWood::TurnInto(const std::string& figureName) {
-  if (!restingPlace(this)) return nullptr;
+  // Asked first, because leaving a dispenser already makes it hand out another block.
+  if (!restingPlace(this) || !Resources::exists(std::string(figuresFolder) += figureName)) return nullptr;
   if (parentContainer->renewContent) takeOffDispenser(*this);
   AnimalWood* figure = woodOf(replaceItem(this, figureName));
   if (!figure) return nullptr;

@@ -129,6 +129,17 @@ TEST(Carving, TheStackKeepsGivingBlocksAndABlockThatLiesNowhereStaysOne) {
   ASSERT_EQ(stacked.size(), 1U);
   EXPECT_EQ(stacked.front()->name(), "wood_block");
 
+  // A figure that has no picture leaves the block on the stack, and the stack hands out no other.
+  const int blocks = Play::count("wood_block");
+  const Ref<AnimalWood> stackedBlock = Play::get<AnimalWood>("block_stack/wood_block");
+  stackedBlock->paintedFigureName = "Figure9Painted";
+  stackedBlock->Color();
+  play.wait(1s);
+  ASSERT_EQ(stacked.size(), 1U);
+  EXPECT_EQ(stacked.front(), stackedBlock.get());
+  EXPECT_EQ(Play::count("wood_block"), blocks);
+  stackedBlock->paintedFigureName.clear();
+
   const Ref<AnimalWood> block = Play::get<AnimalWood>("block_stack/wood_block");
   play.carry(block, Point(block).shifted(0, 3));
   block->Carve();
