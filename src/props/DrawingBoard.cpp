@@ -21,11 +21,14 @@ void DrawingBoard::describe(Fields& fields) {
 }
 
 void DrawingBoard::onFirstFrame() {
+  constexpr std::size_t topLeft = 0, bottomRight = 3;
+
   drawingBorders = findObject("DrawingBoardBorders");
   if (!drawingBorders) return;
   const auto corners = drawingBorders->children();
-  TopLeft = corners.front()->position();
-  BottomRight = corners.back()->position();
+  if (corners.size() <= bottomRight) return;
+  TopLeft = corners[topLeft]->position();
+  BottomRight = corners[bottomRight]->position();
 }
 
 void DrawingBoard::update() {
