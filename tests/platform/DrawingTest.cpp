@@ -1,4 +1,6 @@
 #include "MediaStage.h"
+
+#include <fmt/format.h>
 #include "platform/input/Input.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Graphics.h"

@@ -1,6 +1,7 @@
 #include "platform/input/Input.h"
 
 #include <cmath>
+#include <utility>
 
 namespace ringland {
 namespace {

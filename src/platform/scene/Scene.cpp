@@ -1,5 +1,7 @@
 #include "platform/scene/Scene.h"
 
+#include <utility>
+
 #include "platform/App.h"
 #include "platform/content/Resources.h"
 #include "platform/scene/SceneGraph.h"
