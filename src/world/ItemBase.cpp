@@ -229,7 +229,13 @@ float ItemBase::GetTotalHeight() {
 }
 
 void ItemBase::StartHideContainer() {
-  after(0.1s, this, [this] { HideContainer(); });
+  // A lid taken off again before the delay is up has shown what the box holds, and that stays so.
+  after(0.1s, this, [this] {
+    if (std::ranges::any_of(containerList,
+                            [](const Container* c) { return c && c->Is(Type::rack) && !c->items.empty(); })) {
+      HideContainer();
+    }
+  });
 }
 
 void ItemBase::ToggleContainerVisibility(bool visible) {

@@ -84,6 +84,16 @@ TEST(Lid, ComesOffItsBoxAndHidesTheContentAgain) {
     play.put("gift_lid", "gift_box/Rim");
     EXPECT_EQ(Play::holderOf("gift_lid"), "gift_box");
   }
+  // Taken off again at once, before the box has hidden what it holds: it stays open.
+  play.drag("gift_lid", PropPlay::roadside(3));
+  play.carry("gift_lid", "gift_box/Rim");
+  play.up();
+  ASSERT_EQ(Play::holderOf("gift_lid"), "gift_box");
+  play.down(0, "gift_lid");
+  play.glide(0, PropPlay::roadside(3));
+  play.up();
+  play.wait(1s);
+  EXPECT_TRUE(inside.running());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <set>
@@ -103,8 +104,9 @@ class ShippedCountry : public testing::TestWithParam<const char*> {
   /// Carries it to the front edge of the land, as near to `x` as there is room.
   static bool putDown(Play& play, const Ref<ItemBase> item, float x) {
     if (!pickUp(play, item)) return false;
-    const float reach = ground().halfWidth - 8, middle = ground().position().x;
-    x = std::clamp(x, middle - reach, middle + reach);
+    // The land need not lie evenly about the ground's origin.
+    const Bounds land = ground().get<Collider>()->bounds();
+    x = std::clamp(x, land.min.x + 8, land.max.x - 8);
     play.look(x);
     for (const float aside : {0.F, 2.F, -2.F, 4.F, -4.F}) {
       const Vec3 grip = item->portableItem->touchOffset;
