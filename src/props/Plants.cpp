@@ -95,8 +95,10 @@ void SeedTrough::Sow(const std::string& seeds) {
   const std::string& kind = KindOf(seeds);
   ItemBase* seedling = World::instance->GetItemInstance("field_" + kind);
   if (!seedling) return;
+  auto* seedlingPlant = seedling->get<Plant>();
+  if (!seedlingPlant) return destroy(seedling);
   seedling->object()->setName(kind);
-  AddPlant(seedling->get<Plant>());
+  AddPlant(seedlingPlant);
 }
 
 const std::string& SeedTrough::KindOf(const std::string& seeds) const {
