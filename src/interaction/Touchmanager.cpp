@@ -151,8 +151,9 @@ void Touchmanager::TouchMoved(Vec3 inputPos, int fingerID) {
   if (touch && touch->currentCover) {
     if (glm::distance(point, touch->startTouchPos) <= tapReach || !canBeCarried(touch->itemBase)) return;
     touch->currentCover = nullptr;
-    // From where it was touched, so that it does not slip under the finger.
-    PickUp(touch->itemBase, touch->startTouchPos);
+    // From where the finger is now. Since it went down, another finger may have carried the item far away, or the
+    // world may have scrolled or wrapped under it: from the touch-down point the item would be thrown as far.
+    PickUp(touch->itemBase, point);
   }
   World::instance->SetNoMasLandPosition();
   if (touch) {

@@ -1,3 +1,4 @@
+#include "interaction/CameraController.h"
 #include "interaction/Yard.h"
 #include "platform/render/Camera.h"
 #include "shell/UI.h"
@@ -114,6 +115,30 @@ TEST(Fingers, ACancelledTouchLetsGoEvenOutsideTheWindow) {
   play.cancel();
   play.wait(1s);
   EXPECT_GE(play.item("chair")->position().y, 0);
+}
+
+TEST(Fingers, ALidHeldWhileTheBoxIsCarriedFarAwayLetsTheBoxLandInSight) {
+  // The world scrolls a long way under the finger on the lid, or jumps a whole ring at the wrap.
+  const struct {
+    const char* way;
+    bool (*far)();
+  } cases[] = {{"along the world", [] { return cameraX() > 300; }},
+               {"across the wrap", [] { return cameraX() < -700; }}};
+  for (const auto& c : cases) {
+    Yard play;
+    play.carry("chest/Shut", Point::screen({640, 400}));
+    play.down(1, "chest/Shut");
+    play.glide(0, Point::screen({1275, 400}));
+    ASSERT_TRUE(play.waitUntil(c.far)) << c.way;
+    play.move(0, Point::screen({640, 400}));
+    play.wait(0.5s);
+    play.up(0);
+    play.wait(1s);
+    play.up(1);
+    play.wait(1s);
+    EXPECT_NE(play.holderOf("chest"), "") << c.way;
+    EXPECT_LT(std::abs(play.item("chest")->position().x - cameraX()), CameraController::halfFrustrumSize.x) << c.way;
+  }
 }
 
 TEST(Carry, AtTheEdgeItScrollsToAnotherCountryAndStaysThere) {
