@@ -12,6 +12,7 @@ constexpr Tapped props[] = {
     {"USA", "green_screen", "green_screen", "backdropRoll"},
     {"USA", "cash_point", "cash_point/Button", "cashPointWhirr"},
     {"USA", "printer", "printer", "printerRun"},
+    {"France", "cash_register", "cash_register", "registerRing"},
     {"India", "monkey", "monkey", "monkeyCymbals"},
     {"France", "ticket_point", "ticket_point/Button", "ticketOut"},
     {"Hallig", "crane", "crane/Up", "craneButton"},
