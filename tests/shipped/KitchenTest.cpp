@@ -218,6 +218,47 @@ TEST(Bakery, ACakeNeedsTheDoorShutForFourSecondsAndIsCutIntoSlices) {
   cook.feed(baked[0] + "_sliced");
 }
 
+TEST(Mixers, OnlyHumAtWhatTheyCannotMix) {
+  const struct {
+    const char *country, *machine, *bowl, *control;
+    Names before;
+  } cases[] = {{"France", "mixer", "mixer/Bowl", "mixer", {"dough", "egg"}},
+               {"Mexico", "cocoaMachine", "cocoaMachine/Hopper", "cocoaMachine/MixButton", {"tomato"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.machine);
+    Cook cook(c.country, c.machine);
+    if (c.before.front() == "dough") cook.knead();
+    cook.fetch(c.before.back(), c.bowl);
+    ASSERT_EQ(Cook::contentOf(c.bowl), c.before);
+    Play::sounds();
+    cook.tap(c.control);
+    EXPECT_EQ(std::ranges::count(Play::sounds(), "mixer"), 1);
+    cook.wait(2.5s);
+    EXPECT_EQ(Cook::contentOf(c.bowl), c.before);
+    EXPECT_EQ(Play::item(c.machine)->get<MixingMachine>()->fillLevel, Mixer::FillLevel::empty);
+  }
+}
+
+TEST(Knife, CutsOnlyWhatItIsHeldToForAMoment) {
+  Cook cook("France", "knife");
+  const std::string cake = Cook::nearest("berryCake");
+  const int slices = Play::item(cake)->portableItem->sliceCount;
+  const Point home = Point::screen(Point("knife").pixel());
+  const Point above = Point::screen(Point(cake).shifted(0, 0.6F).pixel());
+  for (const auto& [contact, cut] : {std::pair{0.15s, false}, {0.5s, true}}) {
+    SCOPED_TRACE(contact.count());
+    cook.down(0, home);
+    cook.wait(0.6s);
+    cook.move(0, above);
+    cook.wait(contact);
+    cook.move(0, home);
+    cook.up();
+    cook.wait(1s);
+    EXPECT_EQ(Play::find(cake) == nullptr, cut);
+    EXPECT_EQ(Play::count("berryCake_sliced"), cut ? slices : 0);
+  }
+}
+
 TEST(Knife, AllThatItCutsHasSlices) {
   Play play("France");
   for (const Object* model : Resources::loadAll("Items")) {
