@@ -6,8 +6,8 @@
 
 #include "persistence/Records.h"
 #include "platform/render/Renderer.h"
-#include "props/Crafting.h"
 #include "play/Play.h"
+#include "props/Crafting.h"
 #include "shell/UI.h"
 #include "vehicles/VehicleBase.h"
 #include "vehicles/Vehicles.h"
