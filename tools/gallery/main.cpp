@@ -52,7 +52,8 @@ void photograph(const std::filesystem::path& folder, const std::string& name) {
 int main(int count, char** arguments) {
   using namespace ringland;
   try {
-    if (count < 2) throw std::runtime_error("usage: ringland-gallery FOLDER [COUNTRY...]");
+    // An option such as --help is no folder to fill with pictures.
+    if (count < 2 || arguments[1][0] == '-') throw std::runtime_error("usage: ringland-gallery FOLDER [COUNTRY...]");
     std::vector<std::string> countries(arguments + 2, arguments + count);
     if (countries.empty()) countries.assign(std::begin(countryNames), std::end(countryNames));
     Log::setQuiet(true);
