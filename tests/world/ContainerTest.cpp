@@ -2,6 +2,7 @@
 #include "persistence/Records.h"
 #include "persistence/RenewableItemStorage.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
 #include "world/Cover.h"
@@ -181,6 +182,36 @@ TEST(Item, ItsOrderFollowsItsHeightAndWhatIsUnderWaterGoesBehind) {
   for (const auto& c : cases) {
     play.item(c.item)->CalculateSortingOrder({0, c.y, 0});
     EXPECT_EQ(play.item(c.item)->itemData->sortingOrder, c.order) << c.item;
+  }
+}
+
+TEST(Item, ItsRootIsTheOutermostThingOnAFloorAndFollowsItDown) {
+  Yard play;
+  play.put("basket", "cupboard/Holder/Top");
+  play.put("apple", "basket");
+  ASSERT_EQ(play.holderOf("apple"), "basket");
+  const auto rootOf = [](const char* item) { return Play::item(item)->rootItemBase->name(); };
+  for (const char* item : {"apple", "basket", "cupboard"}) EXPECT_EQ(rootOf(item), "cupboard") << item;
+  EXPECT_EQ(rootOf("pebble"), "pebble");
+
+  play.drag("basket", Point::world(-36, 1.5F));
+  ASSERT_EQ(play.holderOf("basket"), "Hallig");
+  EXPECT_EQ(rootOf("basket"), "basket");
+  EXPECT_EQ(rootOf("apple"), "basket");
+}
+
+TEST(Item, WhatIsStackedKeepsItsPlaceInTheStackAfterARestart) {
+  Yard play;
+  const std::string stack[] = {"apple", "pebble", "test_tool"};
+  for (const std::string& item : stack) play.put(item, "table/Holder/Top");
+  play.restart();
+  const Container* top = firstContainer("table");
+  ASSERT_EQ(top->items.size(), std::size(stack));
+  for (int i = 0; i < std::ssize(stack); ++i) {
+    const ItemBase* item = top->items[i];
+    EXPECT_EQ(item->name(), stack[i]);
+    EXPECT_NEAR(item->object()->localPosition().z, -0.01F * static_cast<float>(i), 1e-6F) << stack[i];
+    EXPECT_EQ(item->sortingGroup->order, i) << stack[i];
   }
 }
 

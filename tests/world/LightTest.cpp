@@ -48,6 +48,18 @@ TEST(Light, ATableLampSwitchesTheNightAndDarkensNothingByDay) {
   EXPECT_EQ(tintOf("apple"), Color32{});
 }
 
+TEST(Light, ALampIsSwitchedByATapNotByAMoveAndThenLandsSilently) {
+  Play play("ring");
+  Play::sounds();
+  play.drag("table_lamp", Point("table_lamp").shifted(0.3F, 0));
+  EXPECT_FALSE(World::isNight());
+  EXPECT_THAT(Play::sounds(), testing::Contains("dropItemGround"));
+
+  play.drag("table_lamp", Point("table_lamp").shifted(0.2F, 0));
+  EXPECT_TRUE(World::isNight());
+  EXPECT_THAT(Play::sounds(), testing::Not(testing::Contains("dropItemGround")));
+}
+
 TEST(Light, ALanternShinesOnlyAtNightAndOnlyWhileItIsOn) {
   Play play("ring");
   play.drag("table_lamp", Point::world(-33, 1.5F));
