@@ -51,6 +51,9 @@ TEST_F(SceneTest, HooksRunInTheOrderOfAFrame) {
   source->get<Witness>()->setEnabled(false);
   stage.step();
   EXPECT_THAT(takeHeard(), ElementsAre("b update", "b late"));
+  source->get<Witness>()->setEnabled(true);
+  stage.step();
+  EXPECT_THAT(takeHeard(), testing::UnorderedElementsAre("a update", "b update", "a late", "b late"));
 
   Object* copy = instantiate(source->child("b"));
   destroy(copy);

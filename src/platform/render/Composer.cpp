@@ -74,6 +74,7 @@ Bounds withinView(const Bounds& bounds, const Bounds& view) {
 const Batch& Composer::compose() {
   camera_ = Camera::main();
   if (camera_) {
+    eye_ = camera_->position();
     halfView_ = camera_->viewAt(0).size() / 2.F;
     halfViewPerDepth_ = (camera_->viewAt(100).size() / 2.F - halfView_) / 100.F;
   }
@@ -110,28 +111,37 @@ Composer::Role Composer::roleOf(const Component& component) {
 
 Bounds Composer::viewFor(float z, const Surroundings& surroundings) {
   if (surroundings.onCanvas) return Bounds::around(-surroundings.anchorOffset, Canvas::size());
-  if (!camera_) return nowhere;
-  const Vec3 eye = camera_->position();
-  if (z - eye.z < camera_->nearClipPlane) return nowhere;
-  return Bounds::around(eye, 2.F * (halfView_ + halfViewPerDepth_ * z));
+  if (!camera_ || z - eye_.z < camera_->nearClipPlane) return nowhere;
+  return Bounds::around(eye_, 2.F * (halfView_ + halfViewPerDepth_ * z));
 }
 
 void Composer::gather(const Object& object, Surroundings surroundings) {
   if (!object.active()) return;
+  // Each role is looked up once; hardly any object has more components than this.
+  constexpr std::size_t rolesAtHand = 8;
+  const std::span<Component* const> components = object.components();
+  std::array<Role, rolesAtHand> roles{};
+  const auto role = [&](std::size_t i) {
+    const Component& component = *components[i];
+    if (!component.enabled()) return Role::none;
+    return i < rolesAtHand ? roles[i] : roleOf(component);
+  };
   const Sorted* group = nullptr;
-  for (const Component* component : object.components()) {
-    const Role role = component->enabled() ? roleOf(*component) : Role::none;
-    if (role == Role::group || role == Role::canvas) group = static_cast<const Sorted*>(component);
-    if (role == Role::canvas) surroundings.onCanvas = true;
-    if (role == Role::anchor) surroundings.anchorOffset += static_cast<const Anchor*>(component)->offset();
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    if (i < rolesAtHand) roles[i] = roleOf(*components[i]);
+    const Role found = role(i);
+    if (found == Role::group || found == Role::canvas) group = static_cast<const Sorted*>(components[i]);
+    if (found == Role::canvas) surroundings.onCanvas = true;
+    if (found == Role::anchor) surroundings.anchorOffset += static_cast<const Anchor*>(components[i])->offset();
   }
   const std::size_t firstPlace = places_.size();
   if (group) outerScopes_.push_back(std::exchange(surroundings.scope, outerScopes_.size()));
 
-  for (const Component* component : object.components()) {
-    const Role role = component->enabled() ? roleOf(*component) : Role::none;
-    if (role == Role::renderer) addRenderer(*static_cast<const Renderer*>(component), surroundings);
-    if (role != Role::mask) continue;
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    const Component* component = components[i];
+    const Role found = role(i);
+    if (found == Role::renderer) addRenderer(*static_cast<const Renderer*>(component), surroundings);
+    if (found != Role::mask) continue;
     const Mask mask{static_cast<const SpriteMask*>(component), viewFor(object.position().z, surroundings),
                     surroundings.scope};
     if (mask.view.overlaps(mask.shape->bounds())) masks_.push_back(mask);

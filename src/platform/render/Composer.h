@@ -63,6 +63,7 @@ class Composer {
   Batch batch_;
   std::unordered_map<const ComponentType*, Role> roles_;
   const Camera* camera_ = nullptr;
+  Vec3 eye_{0};
   /// The camera's view is linear in the depth: this is its half size at z 0 and what each unit of z adds.
   Vec2 halfView_{0}, halfViewPerDepth_{0};
   const Material* standardMaterial_ = nullptr;

@@ -246,11 +246,19 @@ void SceneGraph::run(const std::vector<Ref<Component>>& list, void (Component::*
 }
 
 void SceneGraph::runUpdates() {
-  std::erase_if(updating, [](Component* component) {
+  // One pass drops those that no longer run and updates the rest. By index, because updates add to the list.
+  std::size_t kept = 0;
+  const std::size_t count = updating.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* component = updating[i];
     if (component) component->listed_ = component->running_;
-    return !component || !component->listed_;
-  });
-  run(updating, &Component::update);
+    if (!component || !component->listed_) continue;
+    if (kept != i) updating[kept] = updating[i];
+    ++kept;
+    if (component->started_ && !component->destroyed_) component->update();
+  }
+  updating.erase(updating.begin() + static_cast<std::ptrdiff_t>(kept),
+                 updating.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void SceneGraph::runLateUpdates() { run(updating, &Component::lateUpdate); }
