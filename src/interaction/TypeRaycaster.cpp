@@ -128,7 +128,8 @@ void work(const ItemBase& tool, const Contact& contact) {
   if (tool.toothbrush) brush(*tool.toothbrush, contact);
   if (tool.rollingPin && contact.dough && contact.dough->isEnable) tool.rollingPin->StartRoll(contact.dough);
   if (tool.cup && contact.mouthContainer && item.character) tool.cup->StartEmpty(contact.mouthContainer->position());
-  if (tool.seedBag) sow(*tool.seedBag, item.field ? contact.distance : Physics::unlimited);
+  // Over anything else it goes on as it was: it stops when it touches nothing at all.
+  if (tool.seedBag && item.field) sow(*tool.seedBag, contact.distance);
   if (tool.chainSaw) item.tree ? tool.chainSaw->StartSaw(item.tree) : tool.chainSaw->StopSaw();
   if (glm::distance(tool.position(), item.position()) <= reach) workCloseUp(tool, contact);
 }
