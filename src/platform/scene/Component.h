@@ -86,7 +86,8 @@ class Component : public Entity {
   bool announced_ = false;  // It has had onEnable and no onDisable since.
   bool created_ = false;
   bool started_ = false;
-  bool listed_ = false;
+  bool listed_ = false;  // It is in the list of those that update; the next one is for late updates.
+  bool lateListed_ = false;
   bool destroyed_ = false;
 };
 

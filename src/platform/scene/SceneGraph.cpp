@@ -13,6 +13,7 @@ std::vector<Object*> rootObjects;
 std::unordered_map<std::string_view, std::unique_ptr<NameEntry>> names;
 std::vector<Ref<Component>> awaitingFirstFrame;
 std::vector<Ref<Component>> updating;
+std::vector<Ref<Component>> lateUpdating;
 std::vector<Ref<Object>> doomedObjects;
 std::vector<Ref<Component>> doomedComponents;
 
@@ -211,8 +212,10 @@ void SceneGraph::announce(Component& component) {
   if (!running) return component.onDisable();
 
   if (!component.started_) awaitingFirstFrame.emplace_back(&component);
-  const bool updates = component.type_->hasUpdate || component.type_->hasLateUpdate;
-  if (updates && !std::exchange(component.listed_, true)) updating.emplace_back(&component);
+  if (component.type_->hasUpdate && !std::exchange(component.listed_, true)) updating.emplace_back(&component);
+  if (component.type_->hasLateUpdate && !std::exchange(component.lateListed_, true)) {
+    lateUpdating.emplace_back(&component);
+  }
   component.onEnable();
 }
 
@@ -238,30 +241,24 @@ void SceneGraph::runFirstFrames() {
   awaitingFirstFrame.clear();
 }
 
-void SceneGraph::run(const std::vector<Ref<Component>>& list, void (Component::*hook)()) {
-  for (std::size_t i = 0, count = list.size(); i < count; ++i) {
-    Component* component = list[i];
-    if (component && component->running_ && component->started_ && !component->destroyed_) (component->*hook)();
-  }
-}
-
-void SceneGraph::runUpdates() {
-  // One pass drops those that no longer run and updates the rest. By index, because updates add to the list.
+void SceneGraph::run(std::vector<Ref<Component>>& list, bool Component::*listed, void (Component::*hook)()) {
+  // One pass drops those that no longer run and calls the rest. By index, because the hooks add to the list.
   std::size_t kept = 0;
-  const std::size_t count = updating.size();
+  const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* component = updating[i];
-    if (component) component->listed_ = component->running_;
-    if (!component || !component->listed_) continue;
-    if (kept != i) updating[kept] = updating[i];
+    Component* component = list[i];
+    if (component) component->*listed = component->running_;
+    if (!component || !(component->*listed)) continue;
+    if (kept != i) list[kept] = list[i];
     ++kept;
-    if (component->started_ && !component->destroyed_) component->update();
+    if (component->started_ && !component->destroyed_) (component->*hook)();
   }
-  updating.erase(updating.begin() + static_cast<std::ptrdiff_t>(kept),
-                 updating.begin() + static_cast<std::ptrdiff_t>(count));
+  list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
-void SceneGraph::runLateUpdates() { run(updating, &Component::lateUpdate); }
+void SceneGraph::runUpdates() { run(updating, &Component::listed_, &Component::update); }
+
+void SceneGraph::runLateUpdates() { run(lateUpdating, &Component::lateListed_, &Component::lateUpdate); }
 
 void SceneGraph::doom(Object& root) {
   if (root.destroyed_ || !root.inScene_) return;

@@ -58,7 +58,7 @@ class SceneGraph {
   static void announce(Component& component);
   static void index(Object& object);
   static void unindex(Object& object);
-  static void run(const std::vector<Ref<Component>>& list, void (Component::*hook)());
+  static void run(std::vector<Ref<Component>>& list, bool Component::*listed, void (Component::*hook)());
   static void retire(std::span<Component* const> components);
 };
 
