@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "interaction/CameraController.h"
 #include "interaction/Yard.h"
 #include "platform/render/Camera.h"
@@ -166,6 +168,26 @@ TEST(Carry, WhatIsInTheAirIsSavedWhereItCameFrom) {
   EXPECT_EQ(play.holderOf("basket"), "table");
   EXPECT_EQ(play.holderOf("apple"), "basket");
   EXPECT_LT(glm::distance(play.item("basket")->position(), place), 0.01F);
+}
+
+TEST(Carry, TheWorldIsSavedAsAFingerLiftsAtMostEveryTwentySeconds) {
+  Yard play;
+  const auto autosave = [&play] {
+    std::ifstream file(play.dataFolder() / "World_autosave.dat", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  };
+  const std::string atStart = autosave();
+  play.wait(20s);
+  play.carry("apple", "basket");
+  EXPECT_TRUE(autosave() == atStart) << "a finger that goes down or moves saves nothing";
+  play.up();
+  const std::string first = autosave();
+  EXPECT_TRUE(first != atStart);
+  play.drag("apple", "table");
+  EXPECT_TRUE(autosave() == first) << "too soon after the last";
+  play.wait(20s);
+  play.tap("pebble");
+  EXPECT_TRUE(autosave() != first);
 }
 
 }  // namespace
