@@ -1,14 +1,18 @@
 #include <fstream>
 
 #include "interaction/CameraController.h"
+#include "interaction/SwitchBase.h"
 #include "interaction/Yard.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/Scene.h"
 #include "shell/UI.h"
 
 namespace ringland {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 
 float cameraX() { return Camera::main()->position().x; }
 
@@ -68,6 +72,26 @@ TEST(Pick, ATapShutsAParasolAndAMoveDoesNot) {
   play.tap("parasol");
   EXPECT_FALSE(open->active());
   EXPECT_THAT(play.sounds(), Contains("umbrellaClose"));
+}
+
+TEST(Pick, EverySwitchUnderTheFingerFiresAsItGoesDownAndNoneAsItLifts) {
+  using Event = SwitchBase::EventType;
+  Yard play;
+  std::vector<std::string> fired;
+  for (const auto& [name, event] :
+       {std::pair{"first", Event::onClick}, {"late", Event::onRelease}, {"second", Event::onClick}}) {
+    Object* button = createObject(name);
+    button->setPosition({-25, 10, 0});
+    button->add<Collider>()->box = Bounds::around({0, 0}, {2, 2});
+    auto* control = button->add<SwitchBase>();
+    control->eventType = event;
+    control->callback = [&fired, name] { fired.emplace_back(name); };
+  }
+  play.down(0, Point::world(-25, 10));
+  EXPECT_THAT(fired, ElementsAre("first", "second"));
+  play.up();
+  play.wait(1s);
+  EXPECT_THAT(fired, ElementsAre("first", "second"));
 }
 
 TEST(Fingers, TapsThatEndTogetherEachDropTheirOwnItem) {
