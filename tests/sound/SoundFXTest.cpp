@@ -69,6 +69,53 @@ TEST_F(SoundBank, WhatIsNotTwoLevelsDownIsMissing) {
   EXPECT_EQ(source("stray").volume, 0.5F);
 }
 
+TEST(WorldSounds, HoldEveryNameThatTheGameAsksFor) {
+  const Play play;
+  for (const char* name : {"pick",
+                           "seedBag",
+                           "dragItemWater",
+                           "dropItemGround",
+                           "dropItemWater",
+                           "coinDrop",
+                           "toolBoxDrop",
+                           "umbrellaOpen",
+                           "umbrellaClose",
+                           "switchLamp",
+                           "removeFromHook",
+                           "doorWoodOpen",
+                           "doorWoodClose",
+                           "doorMetalOpen",
+                           "doorMetalClose",
+                           "doorKitchenOpen",
+                           "doorKitchenClose",
+                           "doorOvenOpen",
+                           "doorOvenClose",
+                           "doorTrasurecestOpen",
+                           "doorTrasurecestClose",
+                           "doorCarpet",
+                           "doorCurtain",
+                           "doorDrawer",
+                           "doorEgg",
+                           "trashCan",
+                           "toiletTrash",
+                           "addWheel",
+                           "cannon",
+                           "eating",
+                           "pop",
+                           "drinking",
+                           "mixer",
+                           "knifeCut",
+                           "knifeFinish",
+                           "bing",
+                           "fire",
+                           "seed",
+                           "wood",
+                           "deleteFire",
+                           "sandtoolCut"}) {
+    EXPECT_TRUE(SoundFX::exists(name, worldSounds)) << name;
+  }
+}
+
 TEST(WorldSounds, NoNameIsThereTwice) {
   Play play;
   std::set<std::string> names;
