@@ -74,6 +74,25 @@ void lowerLift(PortableItem& item, const Container* container, float releaseY) {
   if (raised || hops) item.Deactivate();
 }
 
+/// A finger that lets go where it took an item has only touched it, and a touch moves nothing: the item comes back
+/// from under the finger, where its carried pose put it, and what lay on the ground or on a floor stays where it lay,
+/// even where something else would take it if it were let go there.
+void putBackIfTapped(PortableItem& item, const PortableItem::Taken& from) {
+  constexpr float tapReach = 0.25F;
+
+  ItemRaycaster* targeting = item.raycaster;
+  if (!targeting || targeting->autoDrop || glm::distance(item.position(), from.held) >= tapReach) return;
+  Container* floor = from.container;
+  if (floor && floor->Is(Type::ground, Type::house) && floor->object()->active()) {
+    item.object()->setPosition(from.lay);
+    item.parentContainer = floor;
+    item.targetPosition = from.lay;
+    return;
+  }
+  item.object()->setPosition(item.position() - from.poseShift);
+  targeting->SetRaycast();
+}
+
 void tellProps(PortableItem& item) {
   if (item.seedBag) item.seedBag->StopParticle();
   if (item.paintBrush) item.paintBrush->StopPaint();
@@ -256,6 +275,7 @@ void slideIntoBin(PortableItem& item, float floor) {
 
 void PortableItem::StopDrag() {
   itemState = ItemState::stopDrag;
+  if (const auto from = std::exchange(taken, std::nullopt)) putBackIfTapped(*this, *from);
   const float releaseY = position().y;
   SetSortingGroup("Item");
   ToggleActivatableItem();

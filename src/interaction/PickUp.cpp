@@ -148,6 +148,8 @@ void switchHeldTools(PortableItem& item, bool activate) {
 void PortableItem::StartDrag(Vec3 touchPos, bool autoDrop) {
   constexpr float firstLerpFactor = 5;
 
+  // A falling item has no place yet to go back to.
+  Taken from{.container = itemState == ItemState::inactive ? parentContainer : nullptr, .lay = position()};
   // The holder may still be bouncing from the last drop.
   if (itemState == ItemState::stopDrag) cancelTweens(spriteHolder);
   rootItemBase = nullptr;
@@ -168,10 +170,14 @@ void PortableItem::StartDrag(Vec3 touchPos, bool autoDrop) {
   leaveWater(*this);
   if (!vehicleBase || vehicleBase->drivingEnable) {
     Activate();
+    const Vec3 unposed = position();
     if (rotatableItem) rotatableItem->SetDragRotation(touchPos);
+    from.poseShift = position() - unposed;
   }
   leaveContainer(*this);
   touchOffset = touchPos - position();
+  from.held = position();
+  taken = autoDrop ? std::nullopt : std::optional(from);
   startTargeting(*this, autoDrop);
   startWorking(*this);
   lerpFactor = firstLerpFactor;
@@ -182,6 +188,7 @@ void PortableItem::StartDragSpawnedItem(Vec3 touchPos) {
 
   if (rotatableItem && rotatableItem->isRotatable) rotatableItem->SetUpright();
   touchOffset = size.x + size.y <= largestCentred ? Vec3(0) : touchPos - position();
+  taken.reset();
   SetPortable(false);
   SetSortingGroup("ItemDrag");
   startTargeting(*this, false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "world/ItemBase.h"
 
 namespace ringland {
@@ -46,6 +48,15 @@ class PortableItem : public ItemBase {
   Ref<LifeBelt> lifeBelt;            ///< While it floats.
   std::vector<Ref<LifeBelt>> lifeBelts;
   Ref<DisposableParticle> dropParticle;
+
+  /// Where a finger took it from, until the drop: let go where it was taken, it was only tapped.
+  struct Taken {
+    Ref<Container> container;  ///< The one it lay in at rest; none while it fell.
+    Vec3 lay{0};               ///< Its place there, in the world.
+    Vec3 poseShift{0};         ///< How far the carried pose moved it, to bring it under the finger.
+    Vec3 held{0};              ///< Its place once picked up.
+  };
+  std::optional<Taken> taken;
 
   void describe(Fields& fields) override;
   void onCreate() override;

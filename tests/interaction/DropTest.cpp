@@ -83,6 +83,28 @@ TEST(Drop, ACupboardShelfTakesOnlyWhatFitsUnderItsCeiling) {
   EXPECT_EQ(play.holderOf("basket"), "Hallig");
 }
 
+TEST(Drop, ATapLeavesAThingWhereItLay) {
+  // A tool is carried by its foot, wherever the finger took it. The table is put down just in front of the chair,
+  // which then stands where anything let go would land on the table top.
+  const struct {
+    const char *item, *on;
+    Vec2 grip;
+  } cases[] = {
+      {"test_tool", "", {0, 0}},          {"test_tool", "", {-0.9F, 0.2F}}, {"test_tool", "", {0.9F, -0.2F}},
+      {"test_tool", "table", {-0.9F, 0}}, {"chair", "", {-0.3F, 0}},
+  };
+  for (const auto& c : cases) {
+    Yard play;
+    play.drag("table", Point::world(-23.4F, 1.55F));
+    if (*c.on) play.drag(c.item, c.on);
+    const std::string holder = play.holderOf(c.item);
+    const Vec3 lay = play.item(c.item)->position();
+    play.tap(Point(c.item).shifted(c.grip.x, c.grip.y));
+    EXPECT_EQ(play.holderOf(c.item), holder) << c.item << " touched at " << c.grip.x << ", " << c.grip.y;
+    EXPECT_LT(glm::distance(play.item(c.item)->position(), lay), 0.01F) << c.item << " at " << c.grip.x;
+  }
+}
+
 TEST(Drop, InAHouseItFallsToTheFloorBelowIt) {
   const struct {
     Vec2 release;
