@@ -94,7 +94,7 @@ void Touchmanager::TouchBegan(Vec3 inputPos, int fingerID) {
   TouchDown touch(startTouchPos);
   if (touch.refused) return;
   if (ItemBase* item = touch.ChooseItem()) {
-    Grab(item, touch.currentCover);
+    if (!Grab(item, touch.currentCover)) return;
   } else if (touch.currentCover && !touch.currentCover->containerList.empty()) {
     AddTouchInstance(touch.currentCover->containerList.front()->itemBase, fingerID);
     touchList.back().currentCover = touch.currentCover;
@@ -108,12 +108,16 @@ void Touchmanager::TouchBegan(Vec3 inputPos, int fingerID) {
   if (touch.plant && !getTouchInstance(fingerID)) touch.plant->Pick();
 }
 
-void Touchmanager::Grab(ItemBase* item, Cover* cover) {
-  if (clickedItem || !canBeCarried(item) || IsHeld(item)) return;
-  if (item->activatableItem && !item->activatableItem->dragable) return item->portableItem->ToggleActivatableItem();
+bool Touchmanager::Grab(ItemBase* item, Cover* cover) {
+  if (clickedItem || !canBeCarried(item) || IsHeld(item)) return true;
+  if (item->activatableItem && !item->activatableItem->dragable) {
+    item->portableItem->ToggleActivatableItem();
+    return false;
+  }
   AddTouchInstance(item, lastFingerID);
   touchList.back().currentCover = cover;
   if (!cover) PickUp(item, startTouchPos);
+  return true;
 }
 
 void Touchmanager::PickUp(ItemBase* item, Vec3 point) {

@@ -48,7 +48,8 @@ class Touchmanager : public TouchControllerBase {
 
  private:
   Vec3 WorldPoint(Vec3 inputPos) const;
-  void Grab(ItemBase* item, Cover* cover);
+  /// False when the touch ends there, as it has switched the item.
+  bool Grab(ItemBase* item, Cover* cover);
   void PickUp(ItemBase* item, Vec3 point);
   void StartScroll(Vec3 inputPos, int fingerID);
   void MoveItem(TouchInstance& touch, Vec3 point);
