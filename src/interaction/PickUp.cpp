@@ -65,7 +65,7 @@ void tellProps(PortableItem& item) {
   if (item.towel) item.towel->Close();
   if (item.book) item.book->Open();
   if (item.suitcase) item.suitcase->StandingSuitcase();
-  if (item.tool && SoundFX::exists(item.name(), worldSounds)) playWorldSound(item.name());
+  if (item.tool) playWorldSound(item.name());
   if (item.seedBag) playWorldSound("seedBag");
   if (item.tool && item.GetFeature(Features::endlessParticle)) item.tool->StartParticle();
 }

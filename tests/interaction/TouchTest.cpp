@@ -94,6 +94,14 @@ TEST(Pick, EverySwitchUnderTheFingerFiresAsItGoesDownAndNoneAsItLifts) {
   EXPECT_THAT(fired, ElementsAre("first", "second"));
 }
 
+TEST(Pick, AToolWithoutASoundOfItsNameShowsAsMissing) {
+  Yard play;
+  play.missing();
+  play.drag("test_tool", "table");
+  EXPECT_THAT(play.missing(), Contains("test_tool"));
+  EXPECT_EQ(play.holderOf("test_tool"), "table");
+}
+
 TEST(Fingers, TapsThatEndTogetherEachDropTheirOwnItem) {
   Yard play;
   const char* items[] = {"apple", "pebble", "basket", "chair", "hanging_bag", "test_tool"};
