@@ -1,3 +1,4 @@
+#include "interaction/CameraController.h"
 #include "interaction/Drawn.h"
 #include "interaction/Yard.h"
 
@@ -144,6 +145,19 @@ TEST(Drop, BinsSwallowAThingWithAllItHoldsForGood) {
     play.restart();
     EXPECT_FALSE(play.find("basket") || play.find("pebble")) << c.bin;
   }
+}
+
+TEST(Drop, AnyDropInAWiderViewZoomsBackToTheUsualOneInThreeSeconds) {
+  Yard play;
+  CameraController& rig = *CameraController::instance;
+  rig.startAutoZoom(-20, 0s);
+  play.step(2);
+  play.drag("apple", "basket");
+  EXPECT_TRUE(rig.zoomOut);
+  EXPECT_LT(rig.currentZoom, rig.defaultZoom);
+  play.wait(2.1s);
+  EXPECT_FALSE(rig.zoomOut);
+  EXPECT_FLOAT_EQ(rig.currentZoom, rig.defaultZoom);
 }
 
 TEST(Water, ThingsFloatHoverAndSinkAndAreFoundSoAgain) {

@@ -175,6 +175,22 @@ TEST(Fingers, ALidHeldWhileTheBoxIsCarriedFarAwayLetsTheBoxLandInSight) {
   }
 }
 
+TEST(Carry, AnItemEasesInBehindTheFingerForHalfASecondAndThenSticksToIt) {
+  Yard play;
+  const float from = play.item("apple")->position().x;
+  const auto moved = [from] { return Play::item("apple")->position().x - from; };
+  const Point grip = Point::screen(Point("apple").pixel());
+  play.down(0, grip);
+  play.move(0, grip.shifted(3, 0));
+  EXPECT_GT(moved(), 0);
+  EXPECT_LT(moved(), 0.5F);
+  play.wait(0.5s);
+  EXPECT_NEAR(moved(), 3, 0.05F);
+  play.move(0, grip.shifted(5, 0));
+  EXPECT_NEAR(moved(), 5, 0.05F);
+  play.up();
+}
+
 TEST(Carry, AtTheEdgeItScrollsToAnotherCountryAndStaysThere) {
   Yard play;
   play.carry("test_tool", Point::screen({1275, 600}));
