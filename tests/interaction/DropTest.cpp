@@ -1,6 +1,8 @@
 #include "interaction/CameraController.h"
 #include "interaction/Drawn.h"
 #include "interaction/Yard.h"
+#include "world/DisposableParticle.h"
+#include "world/ItemActions.h"
 
 namespace ringland {
 namespace {
@@ -158,6 +160,24 @@ TEST(Drop, AnyDropInAWiderViewZoomsBackToTheUsualOneInThreeSeconds) {
   play.wait(2.1s);
   EXPECT_FALSE(rig.zoomOut);
   EXPECT_FLOAT_EQ(rig.currentZoom, rig.defaultZoom);
+}
+
+TEST(Drop, AVehicleThatFallsFarRaisesDustAndASmallThingOnlySounds) {
+  Yard play;
+  makeItemAt(floorAt({-21, 1}), "tractor", {-21, 1, 0});
+  play.wait(2s);
+  const struct {
+    const char* item;
+    float x;
+    bool dust;
+  } cases[] = {{"tractor", -21, true}, {"pebble", -26.5F, false}};
+  for (const auto& c : cases) {
+    const PortableItem* item = play.portable(c.item);
+    play.carry(c.item, Point::world(c.x, 13));
+    play.up();
+    EXPECT_EQ(play.waitUntil([item] { return static_cast<bool>(item->dropParticle); }, 1.5s), c.dust) << c.item;
+    EXPECT_THAT(play.sounds(), Contains(testing::StartsWith("drop"))) << c.item;
+  }
 }
 
 TEST(Water, ThingsFloatHoverAndSinkAndAreFoundSoAgain) {
