@@ -19,6 +19,9 @@ constexpr float ringsPerHalfWidth = 0.8F;
 /// A bob takes an item down by this share of its height.
 constexpr float bobShare = 0.1F;
 
+/// Those that are running, for culling.
+std::vector<LifeBelt*> belts;
+
 }  // namespace
 
 RINGLAND_COMPONENT(LifeBelt);
@@ -26,6 +29,29 @@ RINGLAND_COMPONENT(LifeBelt);
 void LifeBelt::describe(Fields& fields) {
   fields("spume", spume)("dropParticle", dropParticle)("waterBottomParticle", waterBottomParticle);
   fields("waterRingLeft", waterRingLeft)("waterRingRight", waterRingRight)("speed", speed);
+}
+
+void LifeBelt::onEnable() { belts.push_back(this); }
+
+void LifeBelt::onDisable() { std::erase(belts, this); }
+
+void LifeBelt::CullRipples(float cameraX) {
+  constexpr float margin = 8;
+
+  for (LifeBelt* belt : belts) {
+    if (belt->destroyed()) continue;
+    const float reach =
+        CameraController::halfFrustrumSize.x + margin + (belt->itemBase ? belt->itemBase->halfWidth : 0);
+    const bool near = std::abs(belt->position().x - cameraX) < reach;
+    if (near && belt->ripplesCulled) {
+      belt->PlayWaterRing();
+    } else if (!near && !belt->ripplesCulled) {
+      const auto looping = [](const ParticleSystem* ring) { return ring && ring->isPlaying() && ring->loop; };
+      if (!looping(belt->waterRingLeft) && !looping(belt->waterRingRight)) continue;
+      belt->StopWaterRing();
+      belt->ripplesCulled = true;
+    }
+  }
 }
 
 bool LifeBelt::Swims() const { return itemBase->portableItem->waterBehaviour == WaterBehaviour::Swim; }
@@ -195,11 +221,13 @@ void LifeBelt::AddToActiveVehicle(VehicleBase* vehicleBase) {
 }
 
 void LifeBelt::PlayWaterRing() {
+  ripplesCulled = false;
   play(waterRingLeft);
   play(waterRingRight);
 }
 
 void LifeBelt::StopWaterRing() {
+  ripplesCulled = false;
   for (ParticleSystem* ring : {waterRingLeft.get(), waterRingRight.get()}) {
     if (!ring) continue;
     ring->stop();

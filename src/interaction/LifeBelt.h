@@ -22,6 +22,8 @@ class LifeBelt : public Component {
   Ref<Object> itemHolder;
 
   void describe(Fields& fields) override;
+  void onEnable() override;
+  void onDisable() override;
 
   void Init(ItemBase* iBase, bool playDropAnim);
   /// Serves as the foam of a vehicle that is being driven.
@@ -29,6 +31,8 @@ class LifeBelt : public Component {
   void PlayWaterRing();
   void StopWaterRing();
   void Delete();
+  /// Stills the ripples of the belts that are well out of sight of `cameraX`, and starts them again as they come near.
+  static void CullRipples(float cameraX);
 
  private:
   bool Swims() const;
@@ -50,7 +54,8 @@ class LifeBelt : public Component {
   float maxHolderPosition = 0;  // The low point of a bob.
   float spumeScale = 0;
   float waterRingPos = 0;
-  bool dropItem = false;  // It falls in from above.
+  bool dropItem = false;       // It falls in from above.
+  bool ripplesCulled = false;  // Its looping ripples were stilled out of sight, and play again in sight.
 };
 
 }  // namespace ringland

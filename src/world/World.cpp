@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "interaction/CameraController.h"
+#include "interaction/LifeBelt.h"
 #include "persistence/PostOffice.h"
 #include "persistence/WorldCheck.h"
 #include "persistence/WorldDataService.h"
@@ -164,6 +165,7 @@ void World::CheckCountryVisibility() {
     if (country->IsBuilt() && IsOutOfReach(*country, cameraX)) country->Clear();
   }
   if (isNight()) CullLights();
+  LifeBelt::CullRipples(cameraX);
 }
 
 void World::Build(Country* country) {

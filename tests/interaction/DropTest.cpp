@@ -1,6 +1,8 @@
 #include "interaction/CameraController.h"
 #include "interaction/Drawn.h"
+#include "interaction/LifeBelt.h"
 #include "interaction/Yard.h"
+#include "platform/render/ParticleSystem.h"
 #include "world/DisposableParticle.h"
 #include "world/ItemActions.h"
 
@@ -215,6 +217,34 @@ TEST(Water, NothingComesToLieOnTheEdgeOfTheQuay) {
     const ItemBase* ball = play.item("beach_ball");
     EXPECT_GT(std::abs(ball->position().x - Yard::quay), ball->halfWidth) << x;
     EXPECT_EQ(ball->position().x < Yard::quay, play.containerOf("beach_ball") == "Ground") << x;
+  }
+}
+
+TEST(Water, RipplesRestWellOutOfSightAndComeBackBeforeTheyAreSeen) {
+  Yard play(Yard::quay);
+  play.drag("beach_ball", Point::world(71, 11));
+  play.wait(3s);
+  const LifeBelt& belt = *play.portable("beach_ball")->lifeBelt;
+  const auto rippling = [&belt] {
+    int playing = 0;
+    for (const ParticleSystem* ring : {belt.waterRingLeft.get(), belt.waterRingRight.get()}) {
+      if (ring->isPlaying()) ++playing;
+      if (!ring->isPlaying()) {
+        EXPECT_EQ(ring->particleCount(), 0U);
+      }
+    }
+    return playing;
+  };
+  // Just out of sight on the left it ripples already.
+  const float besideView = 71 - CameraController::halfFrustrumSize.x - 2;
+  const struct {
+    float lookAt;
+    int rippling;
+  } views[] = {{71, 2}, {0, 0}, {0, 0}, {besideView, 2}, {0, 0}, {71, 2}};
+  for (const auto& view : views) {
+    play.look(view.lookAt);
+    play.wait(2s);
+    EXPECT_EQ(rippling(), view.rippling) << view.lookAt;
   }
 }
 
