@@ -58,5 +58,30 @@ TEST_F(Bodies, AHingedBodySwingsAboutItsAnchorWhereverItIsPut) {
   EXPECT_NEAR(bob->position().x, 30, 0.05);
 }
 
+TEST_F(Bodies, ACartAtRestGoesOnWhenItIsPushedOrLosesTheRoad) {
+  Body* body = cart->get<Body>();
+  const struct {
+    const char* waking;
+    std::function<void()> wake;
+  } wakings[] = {
+      {"an impulse",
+       [body] {
+         body->applyImpulse({20, 0});
+       }},
+      {"a speed",
+       [body] {
+         body->setVelocity({-2, 0});
+       }},
+      {"no road", [] { findObject("Road")->get<Collider>()->setEnabled(false); }},
+  };
+  for (const auto& waking : wakings) {
+    stage.wait(30s);
+    const Vec2 before = cart->position();
+    waking.wake();
+    stage.wait(0.5s);
+    EXPECT_GT(glm::distance(Vec2(cart->position()), before), 0.5F) << waking.waking;
+  }
+}
+
 }  // namespace
 }  // namespace ringland

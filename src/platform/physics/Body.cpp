@@ -87,6 +87,8 @@ class Simulation : b2ContactListener, b2DestructionListener {
       if (std::exchange(body->moved_, false) || body->kind_ != Body::Kind::kinematic) followObject(*body);
     }
     for (Joint* joint : joints_) connect(*joint);
+    // While all sleep the solver would only walk its lists: it moves nothing, and new contacts wait for a waking.
+    if (std::ranges::none_of(bodies_, [](const Body* body) { return body->body_->IsAwake(); })) return;
     world_.Step(Clock::deltaTime, velocityIterations, positionIterations);
     moveObjects();
     report(std::exchange(collisions_, {}));
