@@ -91,6 +91,38 @@ TEST_F(SceneTest, ReferencesInACopyPointIntoTheCopy) {
   EXPECT_EQ(half->get<Collider>()->reportTo, first->child("Right"));
 }
 
+struct Mark {
+  virtual ~Mark() = default;
+  int mark = 7;
+};
+// The mark comes first, so that the component lies inside, not at the start.
+class Marked : public Mark, public Witness {};
+
+TEST_F(SceneTest, AComponentIsFoundByItsClassOrAnyOfItsBasesAndTheFirstOneWins) {
+  Object* object = createObject("marked");
+  object->setActive(false);
+  auto* collider = object->add<Collider>();
+  auto* marked = object->add<Marked>();
+  object->add<Witness>();
+  Object* plain = createObject("plain");
+  plain->setActive(false);
+  auto* witness = plain->add<Witness>();
+  // Twice: the second answer is one that was learnt.
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(object->get<Collider>(), collider);
+    EXPECT_EQ(object->get<Component>(), collider);
+    EXPECT_EQ(object->get<Witness>(), static_cast<Witness*>(marked));
+    EXPECT_EQ(object->get<Marked>(), marked);
+    EXPECT_EQ(object->get<const Marked>(), marked);
+    EXPECT_EQ(object->get<Mark>(), static_cast<Mark*>(marked));
+    EXPECT_EQ(object->get<Mark>()->mark, 7);
+    EXPECT_EQ(plain->get<Witness>(), witness);
+    EXPECT_EQ(plain->get<Marked>(), nullptr);
+    EXPECT_EQ(plain->get<Mark>(), nullptr);
+    EXPECT_EQ(plain->get<Collider>(), nullptr);
+  }
+}
+
 TEST_F(SceneTest, LookupFindsActiveObjectsOnly) {
   Object* parent = createObject("parent");
   Object* first = createObject("twin", parent);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <type_traits>
 
 #include "platform/scene/Object.h"
 
@@ -117,6 +120,50 @@ const ComponentType& componentType() {
       RINGLAND_OVERRIDES(onBecameVisible)};
 #undef RINGLAND_OVERRIDES
   return type;
+}
+
+/// For each class of component met, whether it is a T. The language's cast compares the names of classes on its way
+/// up, which costs far more than this lookup. The scene lives on one thread.
+template <class T>
+class KnownKinds {
+ public:
+  static bool has(const Component& component) {
+    const auto key = reinterpret_cast<std::uintptr_t>(&component.type());
+    for (std::size_t slot = slotOf(key);; slot = (slot + 1) % size) {
+      const std::uintptr_t entry = entries[slot];
+      if ((entry & ~yes) == key) return (entry & yes) != 0;
+      if (entry == 0) return learn(component, key, slot);
+    }
+  }
+
+ private:
+  static constexpr std::size_t size = 256;
+  static constexpr std::uintptr_t yes = 1;  // Types are aligned, so the lowest bit of a key is free.
+
+  static std::size_t slotOf(std::uintptr_t key) { return ((key >> 3) * 0x9E3779B97F4A7C15U) >> 56; }
+  static bool learn(const Component& component, std::uintptr_t key, std::size_t slot) {
+    const bool answer = dynamic_cast<const T*>(&component) != nullptr;
+    // Kept a quarter empty, so that every search ends; classes beyond that are cast each time.
+    if (used < size / 4 * 3) {
+      entries[slot] = key | (answer ? yes : 0);
+      ++used;
+    }
+    return answer;
+  }
+
+  static inline std::array<std::uintptr_t, size> entries{};
+  static inline std::size_t used = 0;
+};
+
+template <class T>
+T* componentCast(Component* component) {
+  if constexpr (std::is_same_v<std::remove_cv_t<T>, Component>) {
+    return component;
+  } else if constexpr (std::is_base_of_v<Component, T>) {
+    return KnownKinds<std::remove_cv_t<T>>::has(*component) ? static_cast<T*>(component) : nullptr;
+  } else {
+    return dynamic_cast<T*>(component);
+  }
 }
 
 #define RINGLAND_COMPONENT(Class) \

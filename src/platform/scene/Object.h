@@ -16,6 +16,9 @@ struct ComponentType;
 struct NameEntry;
 template <class T>
 const ComponentType& componentType();
+/// As `dynamic_cast<T*>`, but quick for a class of component that it has met before.
+template <class T>
+T* componentCast(Component* component);
 
 /// A set of collision layers, one bit each.
 using LayerMask = std::uint32_t;
@@ -80,7 +83,7 @@ class Object final : public Entity {
   template <class T>
   T* get() const {
     for (Component* component : components_) {
-      if (T* found = dynamic_cast<T*>(component)) return found;
+      if (T* found = componentCast<T>(component)) return found;
     }
     return nullptr;
   }
