@@ -1,5 +1,7 @@
 #include "interaction/CameraController.h"
 
+#include <utility>
+
 #include "platform/App.h"
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"

@@ -1,4 +1,6 @@
 // The second half of a portable item's way through the hand: joining its new container, and the fall.
+#include <utility>
+
 #include "interaction/CameraController.h"
 #include "interaction/Carrying.h"
 #include "interaction/ItemRaycaster.h"

@@ -1,4 +1,6 @@
 // From what the rays have met to one container and one place in it.
+#include <utility>
+
 #include "interaction/Drawn.h"
 #include "interaction/ItemRaycaster.h"
 #include "props/BodyParts.h"

@@ -1,6 +1,8 @@
 // The fan of rays under a dragged item, and one pass over what they meet.
 #include "interaction/ItemRaycaster.h"
 
+#include <utility>
+
 #include "interaction/Drawn.h"
 #include "interaction/TouchTrigger.h"
 #include "platform/Engine.h"

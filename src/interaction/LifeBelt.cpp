@@ -1,5 +1,7 @@
 #include "interaction/LifeBelt.h"
 
+#include <utility>
+
 #include "interaction/CameraController.h"
 #include "platform/Engine.h"
 #include "platform/render/ParticleSystem.h"

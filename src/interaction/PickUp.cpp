@@ -1,4 +1,6 @@
 // The first half of a portable item's way through the hand: picking it up, the lift, and following the finger.
+#include <utility>
+
 #include "interaction/ItemRaycaster.h"
 #include "interaction/TypeRaycaster.h"
 #include "platform/Engine.h"

@@ -1,5 +1,7 @@
 #include "interaction/Touchmanager.h"
 
+#include <utility>
+
 #include "interaction/CameraController.h"
 #include "interaction/ItemRaycaster.h"
 #include "interaction/TouchDown.h"

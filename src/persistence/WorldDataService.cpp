@@ -1,5 +1,7 @@
 #include "persistence/WorldDataService.h"
 
+#include <utility>
+
 #include "interaction/CameraController.h"
 #include "persistence/DataFolder.h"
 #include "persistence/RenewableItemStorage.h"

@@ -1,6 +1,7 @@
 #include "platform/App.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "platform/Subsystems.h"
 #include "platform/content/Resources.h"

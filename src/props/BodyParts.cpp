@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "interaction/ItemRaycaster.h"
 #include "platform/Engine.h"

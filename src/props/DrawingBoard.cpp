@@ -1,5 +1,7 @@
 #include "props/DrawingBoard.h"
 
+#include <utility>
+
 #include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"

@@ -1,5 +1,7 @@
 #include "props/Gadgets.h"
 
+#include <utility>
+
 #include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Animator.h"

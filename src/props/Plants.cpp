@@ -1,5 +1,7 @@
 #include "props/Plants.h"
 
+#include <utility>
+
 #include "interaction/ItemRaycaster.h"
 #include "interaction/Touchmanager.h"
 #include "platform/Engine.h"

@@ -1,5 +1,7 @@
 #include "props/ShootingGallery.h"
 
+#include <utility>
+
 #include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/ParticleSystem.h"

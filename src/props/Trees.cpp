@@ -1,6 +1,7 @@
 #include "props/Trees.h"
 
 #include <array>
+#include <utility>
 
 #include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"

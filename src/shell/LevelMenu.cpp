@@ -1,5 +1,7 @@
 #include "shell/LevelMenu.h"
 
+#include <utility>
+
 #include "platform/App.h"
 #include "platform/Engine.h"
 #include "platform/input/Input.h"

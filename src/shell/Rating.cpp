@@ -1,5 +1,7 @@
 #include "shell/Rating.h"
 
+#include <utility>
+
 #include "persistence/DataFolder.h"
 #include "persistence/WorldDataService.h"
 #include "platform/Engine.h"

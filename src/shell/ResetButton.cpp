@@ -1,5 +1,7 @@
 #include "shell/ResetButton.h"
 
+#include <utility>
+
 #include "persistence/WorldDataService.h"
 #include "platform/Engine.h"
 #include "shell/LevelMenu.h"

@@ -1,5 +1,7 @@
 #include "shell/SceneLoader.h"
 
+#include <utility>
+
 #include "platform/Engine.h"
 #include "platform/render/Canvas.h"
 #include "platform/time/Routine.h"

@@ -1,5 +1,7 @@
 #include "vehicles/Aircraft.h"
 
+#include <utility>
+
 #include "platform/Engine.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"

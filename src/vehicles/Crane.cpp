@@ -1,5 +1,7 @@
 #include "vehicles/Crane.h"
 
+#include <utility>
+
 #include "interaction/SwitchBase.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"

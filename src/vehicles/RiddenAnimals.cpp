@@ -1,5 +1,7 @@
 #include "vehicles/RiddenAnimals.h"
 
+#include <utility>
+
 #include "interaction/CameraController.h"
 #include "platform/Engine.h"
 #include "platform/physics/Body.h"

@@ -1,5 +1,7 @@
 // How a vehicle gets and loses its driver, and what carrying it does to that.
 
+#include <utility>
+
 #include "interaction/ItemRaycaster.h"
 #include "platform/Engine.h"
 #include "platform/physics/Body.h"

@@ -1,5 +1,7 @@
 #include "vehicles/VehicleController.h"
 
+#include <utility>
+
 #include "platform/Engine.h"
 #include "shell/UI.h"
 #include "vehicles/Vehicles.h"

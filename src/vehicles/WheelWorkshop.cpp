@@ -1,5 +1,7 @@
 #include "vehicles/WheelWorkshop.h"
 
+#include <utility>
+
 #include "persistence/Records.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"

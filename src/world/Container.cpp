@@ -1,5 +1,7 @@
 #include "world/Container.h"
 
+#include <utility>
+
 #include "persistence/PostOffice.h"
 #include "persistence/RenewableItemStorage.h"
 #include "persistence/WorldDataService.h"

@@ -1,5 +1,7 @@
 #include "world/IlluminateZone.h"
 
+#include <utility>
+
 #include "interaction/CameraController.h"
 #include "interaction/TouchTrigger.h"
 #include "platform/Engine.h"

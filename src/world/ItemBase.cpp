@@ -1,6 +1,7 @@
 #include "world/ItemBase.h"
 
 #include <ranges>
+#include <utility>
 
 #include "persistence/RenewableItemStorage.h"
 #include "persistence/WorldDataService.h"

@@ -1,6 +1,8 @@
 // The set-up of a portable item and its small operations. Its way through the hand is in interaction/.
 #include "world/PortableItem.h"
 
+#include <utility>
+
 #include "interaction/TouchTrigger.h"
 #include "interaction/Touchmanager.h"
 #include "platform/Engine.h"

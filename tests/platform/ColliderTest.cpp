@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <utility>
 
 #include "platform/physics/Collider.h"
 #include "support/Stage.h"

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <utility>
 
 #include "platform/physics/Collider.h"
 #include "support/Stage.h"

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <numeric>
+#include <utility>
 
 #include "bake/BakeSupport.h"
 #include "platform/App.h"

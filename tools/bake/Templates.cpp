@@ -5,6 +5,7 @@
 
 #include <list>
 #include <memory>
+#include <utility>
 
 #include "Expression.h"
 #include "platform/Subsystems.h"

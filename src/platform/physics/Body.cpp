@@ -1,6 +1,7 @@
 #include "platform/physics/Body.h"
 
 #include <box2d/box2d.h>
+#include <utility>
 
 #include "platform/Subsystems.h"
 #include "platform/physics/Collider.h"

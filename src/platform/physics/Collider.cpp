@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "platform/Subsystems.h"
 #include "platform/scene/Fields.h"

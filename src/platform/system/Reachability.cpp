@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <optional>
+#include <utility>
 
 #include "platform/scene/Fields.h"
 #include "platform/time/Clock.h"

@@ -1,6 +1,7 @@
 #include "platform/time/Tween.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/Subsystems.h"
 #include "platform/time/Clock.h"
