@@ -5,6 +5,7 @@
 
 #include "interaction/Drawn.h"
 #include "interaction/TouchTrigger.h"
+#include "platform/Backwards.h"
 #include "platform/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
@@ -156,15 +157,15 @@ void ItemRaycaster::ResetPass() {
 
 void ItemRaycaster::CastRay(std::size_t ray) {
   const std::vector<Hit> hits = castDown(rayList[ray]->position());
-  for (auto hit = hits.rbegin(); hit != hits.rend(); ++hit) {
-    if (auto* container = hit->get<Container>(); container && container->itemBase) {
+  for (const Hit& hit : backwards(hits)) {
+    if (auto* container = hit.get<Container>(); container && container->itemBase) {
       if (container->Is(Type::house) && std::ranges::find(houseList, Ref(container)) == houseList.end()) {
         houseList.emplace_back(container);
       }
-      if (Accepts(container)) Record(container, ray, hit->distance);
+      if (Accepts(container)) Record(container, ray, hit.distance);
     }
-    if (const auto* trigger = hit->get<TouchTrigger>()) NoteTrigger(trigger->itemBase, hit->distance);
-    if (auto* wall = hit->get<Quay>()) quay = wall;
+    if (const auto* trigger = hit.get<TouchTrigger>()) NoteTrigger(trigger->itemBase, hit.distance);
+    if (auto* wall = hit.get<Quay>()) quay = wall;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "interaction/TypeRaycaster.h"
 
 #include "interaction/TouchTrigger.h"
+#include "platform/Backwards.h"
 #include "platform/Engine.h"
 #include "platform/physics/Collider.h"
 #include "props/Character.h"
@@ -62,11 +63,10 @@ void note(Contact& contact, const ItemBase& tool, const Hit& hit) {
 
 Contact sense(const ItemBase& tool, const std::vector<Ref<Object>>& points) {
   Contact contact;
-  for (auto point = points.rbegin(); point != points.rend(); ++point) {
-    if (!*point) continue;
-    const std::vector<Hit> hits =
-        Physics::raycast((*point)->position(), touchesDirectly(tool) ? Vec2(0) : Physics::down);
-    for (auto hit = hits.rbegin(); hit != hits.rend(); ++hit) note(contact, tool, *hit);
+  for (const Ref<Object>& point : backwards(points)) {
+    if (!point) continue;
+    const std::vector<Hit> hits = Physics::raycast(point->position(), touchesDirectly(tool) ? Vec2(0) : Physics::down);
+    for (const Hit& hit : backwards(hits)) note(contact, tool, hit);
   }
   return contact;
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "interaction/ItemRaycaster.h"
+#include "platform/Backwards.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
@@ -34,10 +35,10 @@ constexpr float besideTheHead = 1;
 /// Empties a slot; what it held is shifted sideways and finds a new place by itself.
 void pushOff(Container& slot, float shift) {
   const auto held = slot.items;
-  for (auto item = held.rbegin(); item != held.rend(); ++item) {
-    if (!*item || !(*item)->portableItem) continue;
-    (*item)->portableItem->AutoDrop(shift);
-    slot.RemoveItem(*item);
+  for (const Ref<ItemBase>& item : backwards(held)) {
+    if (!item || !item->portableItem) continue;
+    item->portableItem->AutoDrop(shift);
+    slot.RemoveItem(item);
   }
   slot.items.clear();
 }

@@ -1,8 +1,8 @@
 #include "props/Cooking.h"
 
-#include <ranges>
 #include <utility>
 
+#include "platform/Backwards.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/ParticleSystem.h"
@@ -176,7 +176,7 @@ void Oven::onCreate() {
 
 void Oven::CheckOven() {
   ovenContent = nullptr;
-  for (ItemBase* item : ovenContainer->items | std::views::reverse) {
+  for (ItemBase* item : backwards(ovenContainer->items)) {
     dough = dynamic_cast<Dough*>(item);
     if (dough || CheckTray(item)) return StartBake();
   }
@@ -250,8 +250,8 @@ void Oven::TogglePlates() {
 
 std::vector<ItemBase*> Oven::PansOnTheHob() const {
   std::vector<ItemBase*> pans;
-  for (const Container* plate : cookingPlates | std::views::reverse) {
-    for (ItemBase* item : plate->items | std::views::reverse) {
+  for (const Container* plate : backwards(cookingPlates)) {
+    for (ItemBase* item : backwards(plate->items)) {
       if (insideOf(item)) pans.push_back(item);
     }
   }

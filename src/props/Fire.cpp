@@ -1,7 +1,6 @@
 #include "props/Fire.h"
 
-#include <ranges>
-
+#include "platform/Backwards.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/ParticleSystem.h"
@@ -130,7 +129,7 @@ void Fire::GoCold() {
 }
 
 void Fire::DeleteFire() {
-  for (const auto wood = Wood(); ItemBase * item : wood | std::views::reverse) {
+  for (const auto wood = Wood(); ItemBase * item : backwards(wood)) {
     containerList.front()->RemoveItem(item);
     consumeItem(item);
   }

@@ -5,6 +5,7 @@
 #include "persistence/PostOffice.h"
 #include "persistence/RenewableItemStorage.h"
 #include "persistence/WorldDataService.h"
+#include "platform/Backwards.h"
 #include "platform/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
@@ -194,8 +195,7 @@ void Container::RemoveItemFormListAndData(ItemBase* item) {
 
 void Container::CleanUpContainer() {
   const std::vector<Ref<ItemBase>> content = std::exchange(items, {});
-  for (auto entry = content.rbegin(); entry != content.rend(); ++entry) {
-    ItemBase* item = *entry;
+  for (ItemBase* item : backwards(content)) {
     if (!item) continue;
     const VehicleBase* vehicle = item->vehicleBase;
     if (vehicle && vehicle == Vehicles::activeVehicle && vehicle->vehicleType == VehicleBase::VehicleType::AirVehicle) {

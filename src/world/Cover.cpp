@@ -1,5 +1,6 @@
 #include "world/Cover.h"
 
+#include "platform/Backwards.h"
 #include "platform/Engine.h"
 #include "platform/render/ParticleSystem.h"
 #include "props/Cooking.h"
@@ -33,9 +34,8 @@ constexpr Seconds foldTime = 0.05s;
 
 void closeOtherPostBoxes(const Container* own) {
   const std::vector<Ref<Container>> boxes = World::postBoxes;
-  for (auto box = boxes.rbegin(); box != boxes.rend(); ++box) {
-    if (*box && *box != own && (*box)->state == Container::State::open)
-      (*box)->SetState(Container::State::closed, false);
+  for (const Ref<Container>& box : backwards(boxes)) {
+    if (box && box != own && box->state == Container::State::open) box->SetState(Container::State::closed, false);
   }
 }
 

@@ -1,10 +1,11 @@
 #include "world/ItemBase.h"
 
-#include <ranges>
+#include <algorithm>
 #include <utility>
 
 #include "persistence/RenewableItemStorage.h"
 #include "persistence/WorldDataService.h"
+#include "platform/Backwards.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/SpriteRenderer.h"
@@ -176,7 +177,7 @@ void ItemBase::SetRenewableContainer(Container* container, const std::string& id
 }
 
 void ItemBase::RemoveItem() {
-  for (Container* container : containerList | std::views::reverse) {
+  for (Container* container : backwards(containerList)) {
     if (container) container->CleanUpContainer();
   }
   if (state != State::Static) Dispose();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/Backwards.h"
 #include "platform/render/SheetFormat.h"
 #include "platform/render/Sprite.h"
 
@@ -57,15 +58,15 @@ void Batch::dropHidden(glm::ivec2 pictureSize) {
   coverage_.reset(pictureSize);
   // From front to back, moving those that stay towards the end.
   std::size_t index = quads_.size(), firstKept = quads_.size();
-  for (auto run = runs_.rbegin(); run != runs_.rend(); ++run) {
-    while (index > run->firstQuad) {
+  for (Run& run : backwards(runs_)) {
+    while (index > run.firstQuad) {
       const Bounds bounds = boundsOf(quads_[--index]);
       if (const auto shown = coverage_.uncovered(bounds)) quads_[--firstKept] = cropped(quads_[index], *shown);
       if (opaqueQuads_.empty() || opaqueQuads_.back() != index) continue;
       opaqueQuads_.pop_back();
       coverage_.cover(bounds);
     }
-    run->firstQuad = firstKept;
+    run.firstQuad = firstKept;
   }
   quads_.erase(quads_.begin(), quads_.begin() + static_cast<std::ptrdiff_t>(firstKept));
   for (Run& run : runs_) run.firstQuad -= firstKept;
