@@ -35,7 +35,7 @@ void dip(Object* button) {
   constexpr float travel = 0.12F;
   constexpr Seconds eachWay{0.25F};
 
-  tween(button).moveLocalY(travel, eachWay).then([button] { tween(button).moveLocalY(0, eachWay); });
+  tween(button).moveLocalY(travel, eachWay).then([button, eachWay] { tween(button).moveLocalY(0, eachWay); });
 }
 
 }  // namespace

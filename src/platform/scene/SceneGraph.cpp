@@ -20,7 +20,7 @@ std::vector<Ref<Component>> doomedComponents;
 
 NameEntry* intern(std::string_view name) {
   if (const auto found = names.find(name); found != names.end()) return found->second.get();
-  auto entry = std::make_unique<NameEntry>(std::string(name));
+  auto entry = std::make_unique<NameEntry>(NameEntry{.text = std::string(name)});
   const std::string_view key = entry->text;
   return names.emplace(key, std::move(entry)).first->second.get();
 }
