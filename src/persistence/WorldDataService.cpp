@@ -88,7 +88,7 @@ void WorldDataService::InitWorld(World* worldInstance) {
   countryList.clear();
   countryNameList.clear();
   for (const Object* child : world->container->children()) {
-    if (Country* country = child->get<Country>()) {
+    if (auto* country = child->get<Country>()) {
       countryList.emplace_back(country);
       countryNameList.push_back(country->name());
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <vector>
@@ -29,10 +30,13 @@ struct Color32 {
   std::uint8_t r = 255, g = 255, b = 255, a = 255;
 
   static Color32 from(const Color& c) {
-    const auto byte = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.F, 1.F) * 255 + 0.5F); };
+    const auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.F, 1.F) * 255)); };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
   }
-  constexpr operator Color() const { return {r / 255.F, g / 255.F, b / 255.F, a / 255.F}; }
+  constexpr operator Color() const {
+    constexpr auto unit = [](std::uint8_t byte) { return static_cast<float>(byte) / 255; };
+    return {unit(r), unit(g), unit(b), unit(a)};
+  }
   bool operator==(const Color32&) const = default;
 };
 

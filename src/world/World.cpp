@@ -90,7 +90,7 @@ void World::onFirstFrame() { WorldDataService::instance->InitWorld(this); }
 
 void World::Init() {
   for (const Object* child : container->children()) {
-    Country* country = child->get<Country>();
+    auto* country = child->get<Country>();
     if (!country) continue;
     if (country->state == State::NoMansLand) noMansLand = country;
     countries.emplace_back(country);
@@ -190,7 +190,7 @@ bool World::IsOutOfReach(const Country& country, float cameraX) const {
 std::vector<ItemBase*> World::LooseItems() const {
   std::vector<ItemBase*> loose;
   for (const Object* child : object()->children()) {
-    ItemBase* item = child->get<ItemBase>();
+    auto* item = child->get<ItemBase>();
     if (item && item->state == State::Portable && !child->destroyed()) loose.push_back(item);
   }
   return loose;

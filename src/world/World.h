@@ -10,7 +10,7 @@ class Camera;
 class Character;
 class Container;
 class Country;
-class Material;
+struct Material;
 class PortableLamp;
 
 /// The ring of countries. It lays them out as a line whose ends meet in the no man's land, builds those near the

@@ -190,10 +190,15 @@ class Simulation : b2ContactListener, b2DestructionListener {
     }
   }
 
+  // The physics library keeps our pointers as integers: these turn back what `add` and `connect` stored.
   static Body* ownerOf(b2Fixture* fixture) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     return reinterpret_cast<Body*>(fixture->GetBody()->GetUserData().pointer);
   }
-  static Joint& ownerOf(b2Joint* joint) { return *reinterpret_cast<Joint*>(joint->GetUserData().pointer); }
+  static Joint& ownerOf(b2Joint* joint) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
+    return *reinterpret_cast<Joint*>(joint->GetUserData().pointer);
+  }
 
   void BeginContact(b2Contact* contact) override {
     Body* a = ownerOf(contact->GetFixtureA());

@@ -19,7 +19,7 @@ enum class Spacing { gliding, held };
 template <class T>
 Track::Keys<T> readKeys(const Value& value, float length, Spacing spacing) {
   const std::span<const Value> items = value.isList() ? std::span(value.items) : std::span(&value, 1);
-  const float gaps = std::max<float>(items.size() - (spacing == Spacing::gliding ? 1 : 0), 1);
+  const float gaps = std::max(static_cast<float>(items.size()) - (spacing == Spacing::gliding ? 1.F : 0.F), 1.F);
   Track::Keys<T> keys;
   for (const Value& item : items) {
     const bool timed = item.isList();

@@ -75,6 +75,7 @@ std::string_view Animator::current() const { return playhead_.name(); }
 void Animator::step() {
   playhead_.advance();
   // By index, because showing an object runs hooks that may start another animation.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (std::size_t i = 0; i < bindings_.size(); ++i) {
     const Binding binding = bindings_[i];
     if (!binding.object) continue;

@@ -111,8 +111,9 @@ void Image::draw(Painter& painter) const {
   const Vec2 end = box.min + box.size() * fillAmount;
   if (fill == Fill::horizontal) return painter.partOfSprite(*sprite, spritePose(), color, {{{-1, 0}, -end.x}});
   if (fill == Fill::vertical) return painter.partOfSprite(*sprite, spritePose(), color, {{{0, -1}, -end.y}});
-  // Two half-planes make a wedge of at most half a turn.
-  for (float from = 0; from < fillAmount; from += 0.5F) {
+  // Two half-planes make a wedge of at most half a turn: less than a whole turn takes one or two.
+  for (const float from : {0.F, 0.5F}) {
+    if (from >= fillAmount) break;
     const float to = std::min(from + 0.5F, fillAmount);
     painter.partOfSprite(*sprite, spritePose(), color,
                          {clockwiseOf(box.center(), from), clockwiseOf(box.center(), to + 0.5F)});

@@ -45,7 +45,7 @@ std::optional<Bounds> Coverage::uncovered(const Bounds& rectangle) const {
   while (bottom < top && coversRow(bottom, from.x, to.x)) ++bottom;
   while (bottom < top && coversRow(top - 1, from.x, to.x)) --top;
   if (bottom >= top) return std::nullopt;
-  const auto edge = [this](int y) { return 2.F * y / size_.y - 1; };
+  const auto edge = [this](int y) { return 2.F * static_cast<float>(y) / static_cast<float>(size_.y) - 1; };
   return Bounds{{rectangle.min.x, bottom > from.y ? edge(bottom) : rectangle.min.y},
                 {rectangle.max.x, top < to.y ? edge(top) : rectangle.max.y}};
 }

@@ -112,7 +112,7 @@ void ParticleSystem::emit() {
     way = pose.xAxis * way.x + pose.yAxis * way.y;
     way /= std::max(glm::length(way), 1e-6F);
   }
-  const Sprite* sprite = pickOne<const Sprite*>(sprites, nullptr);
+  const auto* sprite = pickOne<const Sprite*>(sprites, nullptr);
   particles_.push_back({place, way * speed.pick(), 0, lifetime.pick(), size.pick(), angle.pick(), spin.pick(),
                         color * pickOne(colors, Color{}), sprite ? sprite : &Sprite::dot()});
 }

@@ -68,6 +68,8 @@ bool Renderer::isVisible() const {
 
 void reportVisibility() {
   std::erase_if(watched, [](const Watched& entry) { return !entry.renderer; });
+  // By index, because the hooks may begin to watch more renderers.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (std::size_t i = 0; i < watched.size(); ++i) {
     const Renderer* renderer = watched[i].renderer;
     const bool visible = renderer->isVisible();

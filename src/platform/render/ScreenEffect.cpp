@@ -35,8 +35,9 @@ void ScreenEffect::draw(Painter& painter) const {
   const int wedges = std::max(blinds, 1) * wedgesPerScallop;
   // From the inside out: where the soft edge begins, where it ends, and a point beyond the screen.
   const auto spoke = [&](int index) {
-    const float angle = glm::two_pi<float>() * (index % wedges) / wedges + step * twist;
-    const float bulge = std::sin(glm::pi<float>() * (index % wedgesPerScallop) / wedgesPerScallop);
+    const float angle =
+        glm::two_pi<float>() * static_cast<float>(index % wedges) / static_cast<float>(wedges) + step * twist;
+    const float bulge = std::sin(glm::pi<float>() * static_cast<float>(index % wedgesPerScallop) / wedgesPerScallop);
     const float radius = opening * (1 + scallopDepth * bulge);
     const Vec2 outwards(std::cos(angle), std::sin(angle));
     return std::array<Painter::Corner, 3>{

@@ -115,7 +115,7 @@ void paintDot(std::uint8_t* pixels) {
   constexpr float softEdge = 8;
   for (int i = 0; i < tileSize * tileSize; ++i) {
     const float distance = glm::length(Vec2(i % tileSize, i / tileSize) - (tileSize - 1) / 2.F);
-    std::fill_n(pixels + 4 * i, 4, 255 * std::clamp((radius - distance) / softEdge, 0.F, 1.F));
+    std::fill_n(pixels + std::ptrdiff_t{4} * i, 4, 255 * std::clamp((radius - distance) / softEdge, 0.F, 1.F));
   }
 }
 

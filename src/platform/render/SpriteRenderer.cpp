@@ -15,7 +15,7 @@ void SpriteRenderer::describe(Fields& fields) {
 
 Vec2 SpriteRenderer::stretch() const {
   const Vec2 natural = sprite->bounds.size();
-  return {(size.x != 0 ? size.x / natural.x : 1) * (flipX ? -1 : 1), size.y != 0 ? size.y / natural.y : 1};
+  return {(size.x != 0 ? size.x / natural.x : 1) * (flipX ? -1.F : 1.F), size.y != 0 ? size.y / natural.y : 1};
 }
 
 Pose SpriteRenderer::spritePose() const {

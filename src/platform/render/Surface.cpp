@@ -80,8 +80,9 @@ void createBuffers() {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
   const auto attribute = [](GLuint location, GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
+    // The graphics library takes an offset into the bound buffer in the place of a pointer.
     glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Batch::Vertex),
-                          reinterpret_cast<const void*>(offset));
+                          reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
   };
   attribute(0, 2, GL_FLOAT, offsetof(Batch::Vertex, position));
   attribute(1, 2, GL_FLOAT, offsetof(Batch::Vertex, texel));
@@ -163,14 +164,16 @@ void Surface::clear(const Color& background, glm::ivec2 corner, glm::ivec2 pictu
 }
 
 void Surface::sendQuads(const std::vector<Batch::Quad>& quads) {
-  glBufferData(GL_ARRAY_BUFFER, std::ssize(quads) * sizeof(Batch::Quad), quads.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size() * sizeof(Batch::Quad)), quads.data(),
+               GL_STREAM_DRAW);
   if (quads.size() <= indexedQuads_) return;
   indexedQuads_ = 2 * quads.size();
   std::vector<GLuint> indices;
   for (GLuint quad = 0; quad < indexedQuads_; ++quad) {
     for (const GLuint corner : quadIndices) indices.push_back(4 * quad + corner);
   }
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(GLuint), indices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
+               GL_STATIC_DRAW);
 }
 
 void Surface::setUp(const Batch::Run& run) const {
@@ -192,8 +195,11 @@ int Surface::draw(glm::ivec2 corner, glm::ivec2 pictureSize) {
     std::ranges::for_each(runs[i].uploads, upload);
     setUp(runs[i]);
     const std::size_t end = i + 1 < runs.size() ? runs[i + 1].firstQuad : batch.quads().size();
+    // The graphics library takes an offset into the bound index buffer in the place of a pointer.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
+    const auto* firstIndex = reinterpret_cast<const void*>(runs[i].firstQuad * sizeof quadIndices);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - runs[i].firstQuad) * quadIndices.size()), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(runs[i].firstQuad * sizeof quadIndices));
+                   firstIndex);
   }
   return static_cast<int>(runs.size());
 }

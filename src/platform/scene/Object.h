@@ -106,6 +106,8 @@ class Object final : public Entity {
   template <class Visitor>
   void visit(Visitor&& visitor) {
     visitor(*this);
+    // By index, because a visitor may add children.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->visit(visitor);
   }
   /// Adds a component. On an active object its creation hook runs before this returns.

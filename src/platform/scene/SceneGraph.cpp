@@ -234,6 +234,7 @@ std::vector<Ref<Component>> SceneGraph::living() {
 
 void SceneGraph::runFirstFrames() {
   // By index, because the hooks make more objects.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (std::size_t i = 0; i < awaitingFirstFrame.size(); ++i) {
     Component* component = awaitingFirstFrame[i];
     if (!component || !component->running_ || component->destroyed_) continue;

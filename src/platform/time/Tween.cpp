@@ -324,6 +324,8 @@ void Timers::stepRoutines() {
     const Component* owner = running.owner;
     return running.routine.handle_.done() || !owner || owner->destroyed() || owner->routineEpoch_ != running.epoch;
   };
+  // By index, because a routine may start another, which waits for the next frame.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (std::size_t i = 0, count = routines.size(); i < count; ++i) {
     const auto handle = routines[i].routine.handle_;
     if (!over(routines[i]) && --handle.promise().framesToWait <= 0) handle.resume();
@@ -332,7 +334,8 @@ void Timers::stepRoutines() {
 }
 
 void Timers::step() {
-  // What a callback starts waits for the next frame.
+  // What a callback starts waits for the next frame, so by index up to the count at the start.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
     if (TweenState& state = *tweens[i]; alive(state)) advance(state);
   }
