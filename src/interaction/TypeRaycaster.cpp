@@ -130,7 +130,7 @@ void work(const ItemBase& tool, const Contact& contact) {
   if (tool.cup && contact.mouthContainer && item.character) tool.cup->StartEmpty(contact.mouthContainer->position());
   // Over anything else it goes on as it was: it stops when it touches nothing at all.
   if (tool.seedBag && item.field) sow(*tool.seedBag, contact.distance);
-  if (tool.chainSaw) item.tree ? tool.chainSaw->StartSaw(item.tree) : tool.chainSaw->StopSaw();
+  if (tool.chainSaw) item.tree ? tool.chainSaw->StartSaw(*item.tree) : tool.chainSaw->StopSaw();
   if (glm::distance(tool.position(), item.position()) <= reach) workCloseUp(tool, contact);
 }
 

@@ -31,12 +31,12 @@ const AtAppStart resetService([] {
 int childCount(const Object& object) { return static_cast<int>(object.children().size()); }
 
 CountryNeeds needsOf(const Country& country, const World& world) {
+  const std::string& name = country.name();
   const bool isNoMansLand = country.state == ItemBase::State::NoMansLand;
-  Object* source = isNoMansLand ? country.object() : world.GetCountryTemplate(country.name());
-  if (!source) return {country.name()};
+  Object* source = isNoMansLand ? country.object() : world.GetCountryTemplate(name);
+  if (!source) return {name};
   const auto isOwn = [source](const Container* container) { return container->itemBase == source->get<ItemBase>(); };
-  return {country.name(), isNoMansLand,
-          static_cast<size_t>(std::ranges::count_if(source->allBelow<Container>(), isOwn))};
+  return {name, isNoMansLand, static_cast<size_t>(std::ranges::count_if(source->allBelow<Container>(), isOwn))};
 }
 
 void landActiveVehicle() {

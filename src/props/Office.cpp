@@ -56,8 +56,9 @@ void Cash::Hop() {
   constexpr float hopHeight = 0.3F;
 
   cancelTweens(this);
-  tween(this).moveLocalY(defaultPos + hopHeight, 0.1s).ease(Ease::outCubic).then([this] {
-    tween(this).moveLocalY(defaultPos, 0.4s).ease(Ease::outBounce).then([this] { play(particle); });
+  const float rest = defaultPos;
+  tween(this).moveLocalY(rest + hopHeight, 0.1s).ease(Ease::outCubic).then([this, rest] {
+    tween(this).moveLocalY(rest, 0.4s).ease(Ease::outBounce).then([this] { play(particle); });
   });
 }
 

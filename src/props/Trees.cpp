@@ -141,13 +141,13 @@ void ChainSaw::StopMotor() {
   stop(smoke);
 }
 
-void ChainSaw::StartSaw(Tree* touched) {
-  if (touched != targetTree || !touched->IsFullGrown()) StopSaw();
-  targetTree = touched;
-  if (!touched->IsFullGrown()) return;
+void ChainSaw::StartSaw(Tree& touched) {
+  if (&touched != targetTree || !touched.IsFullGrown()) StopSaw();
+  targetTree = &touched;
+  if (!touched.IsFullGrown()) return;
 
   if (chainSawState == ChainSawState::rest) BiteIn();
-  GoOnCutting(touched);
+  GoOnCutting(&touched);
 }
 
 void ChainSaw::BiteIn() {

@@ -81,7 +81,7 @@ class ChainSaw : public FellingTool {
   void StartMotor();
   void StopMotor();
   /// Called in every frame in which it touches the tree.
-  void StartSaw(Tree* touched);
+  void StartSaw(Tree& touched);
   void StopSaw();
   void StopSounds();
   void StopShake();
