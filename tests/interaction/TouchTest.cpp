@@ -5,6 +5,7 @@
 #include "interaction/Yard.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
 #include "platform/scene/Scene.h"
 #include "shell/UI.h"
 
@@ -28,6 +29,20 @@ TEST(Pick, ContentComesBeforeItsBoxExceptOnTheFrontWall) {
     EXPECT_TRUE(play.portable(c.picked)->raycaster) << c.picked;
     play.up();
   }
+}
+
+TEST(Pick, ATouchShowsInTheVeryNextFrameDrawn) {
+  Yard play;
+  Graphics::drawFrame();
+  const auto before = Graphics::capture().pixels;
+  // The yard holds still, so what changes is the answer to the finger.
+  play.step();
+  Graphics::drawFrame();
+  EXPECT_EQ(Graphics::capture().pixels, before);
+  play.down(0, "apple");
+  Graphics::drawFrame();
+  EXPECT_NE(Graphics::capture().pixels, before);
+  play.up();
 }
 
 TEST(Pick, OfTwoThingsThatOverlapTheOneInFrontIsTaken) {
