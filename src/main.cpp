@@ -1,5 +1,4 @@
-#include <fmt/format.h>
-
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <span>
@@ -50,6 +49,6 @@ void play(const Arguments& arguments) {
 }  // namespace
 
 int main(int count, char** words) try { play(parse(std::span(words, count))); } catch (const std::exception& error) {
-  fmt::print(stderr, "Ringland: {}\n", error.what());
+  std::fprintf(stderr, "Ringland: %s\n", error.what());
   return EXIT_FAILURE;
 }

@@ -21,10 +21,10 @@ RINGLAND_COMPONENT(SaveDataService);
 
 void SaveDataService::describe(Fields& fields) { fields("dataType", dataType)("baseName", baseName); }
 
-std::string SaveDataService::mainFile() const { return fmt::format("{}{}.dat", dataPath, baseName); }
+std::string SaveDataService::mainFile() const { return std::string(dataPath) + baseName + ".dat"; }
 
 std::string SaveDataService::backupFile(std::string_view appendix) const {
-  return fmt::format("{}{}_{}.dat", backupPath, baseName, appendix);
+  return std::string(backupPath).append(baseName).append("_").append(appendix).append(".dat");
 }
 
 void SaveDataService::LoadExistingData() {

@@ -1,9 +1,8 @@
 #include "shell/ContentData.h"
 
-#include <pugixml.hpp>
-
 #include "platform/App.h"
 #include "platform/content/Resources.h"
+#include "platform/content/Xml.h"
 #include "platform/system/Log.h"
 #include "platform/system/System.h"
 #include "world/Utils.h"
@@ -11,7 +10,7 @@
 namespace ringland {
 namespace {
 
-std::optional<pugi::xml_document> xmlData;
+std::optional<XmlDocument> xmlData;
 const AtAppStart forgetLabels([] { xmlData.reset(); });
 
 }  // namespace
@@ -36,18 +35,16 @@ void ContentData::loadData() {
 }
 
 void ContentData::parse(std::string_view xml) {
-  const pugi::xml_parse_result parsed = xmlData.emplace().load_buffer(xml.data(), xml.size());
-  if (parsed) return;
-  Log::warn("The labels cannot be read: {}", parsed.description());
-  xmlData->reset();
+  std::string problem;
+  xmlData = XmlDocument::parse(xml, problem);
+  if (xmlData) return;
+  Log::warn("The labels cannot be read: {}", problem);
+  xmlData.emplace();
 }
 
 std::string ContentData::getLabelText(const std::string& id) {
   if (!xmlData) return "";
-  pugi::xpath_variable_set variables;
-  variables.set("lan", lan.c_str());
-  variables.set("id", id.c_str());
-  return pugi::xpath_query("*[name() = $lan]/label[@id = $id]", &variables).evaluate_string(xmlData->first_child());
+  return xmlData->text("*[name() = $lan]/label[@id = $id]", {{"lan", lan}, {"id", id}});
 }
 
 }  // namespace ringland

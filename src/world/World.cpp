@@ -1,7 +1,5 @@
 #include "world/World.h"
 
-#include <fmt/format.h>
-
 #include "interaction/CameraController.h"
 #include "interaction/LifeBelt.h"
 #include "persistence/PostOffice.h"
@@ -219,7 +217,7 @@ Country* World::GetCountryInstance(std::string_view countryName) {
 }
 
 void World::AddDisposableParticle(std::string_view particlename, Vec3 position, Target newTransform, int sortingOrder) {
-  const auto* source = Resources::load<DisposableParticle>(fmt::format("Particle/{}", particlename));
+  const auto* source = Resources::load<DisposableParticle>("Particle/" + std::string(particlename));
   if (!source) return;
   const Target parent = newTransform ? newTransform : this;
   instantiate(source, nullptr, position)->get<DisposableParticle>()->Init(position, parent, true, this, sortingOrder);
