@@ -4,7 +4,6 @@
 
 #include "platform/Engine.h"
 #include "platform/physics/Body.h"
-#include "play/Invariants.h"
 #include "play/Play.h"
 #include "props/Character.h"
 #include "vehicles/DriverSeat.h"

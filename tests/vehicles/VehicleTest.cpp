@@ -6,6 +6,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/SpriteRenderer.h"
+#include "play/Invariants.h"
 #include "shell/UI.h"
 #include "vehicles/Driving.h"
 #include "vehicles/EngineSound.h"

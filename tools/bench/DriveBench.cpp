@@ -1,4 +1,4 @@
-#include "Measure.h"
+#include "bench/Measure.h"
 #include "platform/physics/Body.h"
 #include "platform/time/Clock.h"
 #include "play/Play.h"
