@@ -48,9 +48,19 @@ void VehicleController::SetButtonEvent(VehicleControllerButton* button) {
 
 void VehicleController::EndButtonEvent(VehicleControllerButton* button) {
   VehicleBase* vehicle = Vehicles::activeVehicle;
-  if (vehicle && vehicle->direction != headingOf(button)) return;
+  if (vehicle && vehicle->direction != headingOf(button)) {
+    // The other button steers on. With none held (another vehicle took over meanwhile), nothing would ever let the
+    // world's touches back in.
+    if (!anyHeld()) UI::pressUIElement = false;
+    return;
+  }
   if (vehicle && vehicle->IsUnderWay()) vehicle->stopMove();
   UI::pressUIElement = false;
+}
+
+bool VehicleController::anyHeld() {
+  return instance && ((instance->buttonLeft && instance->buttonLeft->isHeld()) ||
+                      (instance->buttonRight && instance->buttonRight->isHeld()));
 }
 
 RINGLAND_COMPONENT(VehicleControllerButton);

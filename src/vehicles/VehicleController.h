@@ -21,6 +21,9 @@ class VehicleController : public Component {
   static void setButtonScale(float scale);
   static void SetButtonEvent(VehicleControllerButton* button);
   static void EndButtonEvent(VehicleControllerButton* button);
+
+ private:
+  static bool anyHeld();
 };
 
 class VehicleControllerButton : public PointerHandler {
@@ -42,6 +45,7 @@ class VehicleControllerButton : public PointerHandler {
   void killTweens();
   void FadeIn();
   void scale(float to);
+  bool isHeld() const { return held; }
 
  private:
   bool held = false;

@@ -253,6 +253,25 @@ TEST(DriveButtons, TheLastOnePressedSteersAndNothingLeavesTheWorldDeaf) {
   EXPECT_TRUE(comeToRest(play));
 }
 
+TEST(DriveButtons, OneHeldWhileAnotherFingerSeatsSomeoneElsewhereLetsGoOfTheWorld) {
+  Play play("airfield");
+  seatSomeone(play, "helicopter");
+  const VehicleBase* jet = Play::get<VehicleBase>("jet");
+  const ItemBase* pilot = bystander(jet);
+  play.look((pilot->position().x + jet->position().x) / 2);
+  const Vec3 way = Play::find("jet/DriverSeat")->position() - pilot->position();
+
+  play.down(1, pilot);
+  play.glide(1, Point(pilot).shifted(way.x, way.y + 0.3F));
+  play.down(0, "DriveLeft");
+  play.up(1);
+  play.wait(1s);
+  ASSERT_EQ(Vehicles::activeVehicle, jet);
+  ASSERT_NE(jet->direction, VehicleBase::Direction::left);
+  play.up(0);
+  EXPECT_FALSE(UI::pressUIElement);
+}
+
 TEST(DriverSeat, ANewDriverOrASecondVehicleThrowsTheFirstDriverOut) {
   Play play("airfield");
   const std::string first = seatSomeone(play, "jet");
