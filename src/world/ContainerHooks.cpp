@@ -210,8 +210,12 @@ void Container::RemoveFromRenewableItems(ItemBase* item) {
 }
 
 void Container::GiveBackRenewableItem(ItemBase* item) {
-  // An item from elsewhere counts towards the dispenser that it came from, if any.
-  if (item->renewableContainerID == containerID && items.empty()) RenewItemBase(renewableItemName, false);
+  // An item from elsewhere counts towards the dispenser that it came from, unless this one is empty: then it stays
+  // here, as this dispenser's own, and does not vanish.
+  if (items.empty()) {
+    if (item->renewableContainerID != containerID) item->SetRenewableContainer(this, containerID);
+    RenewItemBase(renewableItemName, false);
+  }
   consumeItem(item);
 }
 

@@ -114,6 +114,20 @@ TEST_F(Dispenser, RenewsUpToItsLimitAndTakesItsOwnKindBack) {
   EXPECT_EQ(out(), 0);
 }
 
+TEST_F(Dispenser, AnEmptyOneShowsWhatIsDroppedOnItWhereverThatCameFrom) {
+  take(14);
+  take(17);
+  Container* ground = play.item("rubber_duck")->parentContainer;
+  makeItemAt(ground, "test_fruit", {9, 2, 0});
+  play.step();
+  const int before = play.count("test_fruit");
+  play.drag(Point::world(9, 2.4F), "test_crate");
+  EXPECT_EQ(crate()->items.size(), 1);
+  EXPECT_EQ(play.count("test_fruit"), before);
+  play.restart();
+  EXPECT_EQ(crate()->items.size(), 1);
+}
+
 TEST_F(Dispenser, SavedEmptyItKnowsItsKindAndItsRecordDoesNotGrow) {
   take(14);
   take(17);
