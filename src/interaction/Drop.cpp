@@ -327,9 +327,10 @@ void PortableItem::DropItem(Vec3 pos) {
     tween(this).moveLocal(target, time).ease(Ease::outBounce).onUpdate(watchLanding).then(finish);
     return;
   }
+  // Only the hop is listened to: what comes down beside where it was let go lands without a sound.
   tween(this).moveLocalX(target.x, 0.4s).ease(Ease::outSine);
   tween(this).moveLocalY(start.y + hop + target.y, 0.2s).ease(Ease::outSine).onUpdate(watchLanding).then([=, this] {
-    tween(this).moveLocalY(target.y, 0.3s).ease(Ease::outBounce).onUpdate(watchLanding).then(finish);
+    tween(this).moveLocalY(target.y, 0.3s).ease(Ease::outBounce).then(finish);
   });
 }
 

@@ -5,9 +5,20 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 
+#include "platform/system/WebAddress.h"
+
 namespace {
+
+using ringland::isOnSite;
+
+/// The page stays on the site of the address that it was opened at.
+struct Page {
+  WebKitWebView* view;
+  std::string site;
+};
 
 void say(std::string line) {
   line.resize(std::min<std::size_t>(line.size(), 500));
@@ -29,7 +40,21 @@ gboolean onLoadFailed(WebKitWebView*, WebKitLoadEvent, char*, GError* error, voi
   return TRUE;
 }
 
-void onMessage(WebKitUserContentManager*, WebKitJavascriptResult* result, void*) {
+// Whatever a page of another site would take a child to, in this view or a new window, stays closed.
+gboolean onDecision(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, void* page) {
+  if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
+  WebKitNavigationAction* action =
+      webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+  const char* address = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  if (address && isOnSite(address, static_cast<const Page*>(page)->site)) return FALSE;
+  webkit_policy_decision_ignore(decision);
+  return TRUE;
+}
+
+void onMessage(WebKitUserContentManager*, WebKitJavascriptResult* result, void* data) {
+  const auto* page = static_cast<const Page*>(data);
+  const char* shown = webkit_web_view_get_uri(page->view);
+  if (!shown || !isOnSite(shown, page->site)) return;
   g_autofree char* text = jsc_value_to_string(webkit_javascript_result_get_js_value(result));
   say(std::string("message ") + (text ? text : ""));
 }
@@ -55,11 +80,18 @@ void inset(GtkWidget* widget, const char* margins) {
 
 int main(int count, char** arguments) {
   if (count != 3 || !gtk_init_check(nullptr, nullptr)) return 1;
+  const std::optional<std::string> site = ringland::siteOf(arguments[1]);
+  if (!site) {
+    say("failed the page is not on a web site");
+    return 1;
+  }
 
   GtkWidget* view = webkit_web_view_new_with_context(webkit_web_context_new_ephemeral());
-  WebKitUserContentManager* scripts = webkit_web_view_get_user_content_manager(WEBKIT_WEB_VIEW(view));
-  g_signal_connect(scripts, "script-message-received::ringland", G_CALLBACK(onMessage), nullptr);
+  Page page{WEBKIT_WEB_VIEW(view), *site};
+  WebKitUserContentManager* scripts = webkit_web_view_get_user_content_manager(page.view);
+  g_signal_connect(scripts, "script-message-received::ringland", G_CALLBACK(onMessage), &page);
   webkit_user_content_manager_register_script_message_handler(scripts, "ringland");
+  g_signal_connect(view, "decide-policy", G_CALLBACK(onDecision), &page);
   g_signal_connect(view, "load-changed", G_CALLBACK(onLoadChanged), nullptr);
   g_signal_connect(view, "load-failed", G_CALLBACK(onLoadFailed), nullptr);
   g_signal_connect(view, "web-process-terminated", G_CALLBACK(gtk_main_quit), nullptr);

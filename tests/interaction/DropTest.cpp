@@ -77,6 +77,35 @@ TEST(Drop, AQuickFlickLandsWhereItWasLetGo) {
   EXPECT_NEAR(play.item("apple")->targetPosition.y, 0, 0.01F);
 }
 
+TEST(Drop, LetGoBesideItsPlaceItHopsOverAndOnlyAStraightFallIsHeard) {
+  // The landing of a hop is listened for while it rises; the bounce down onto the place is silent.
+  const struct {
+    const char *item, *over, *holder;
+    float beside, lookAt;
+    bool hops;
+  } cases[] = {
+      {"hanging_bag", "hook", "hook", 0.9F, -25, true},
+      {"pebble", "basket", "basket", -0.9F, -25, true},
+      {"pebble", "basket", "basket", 0.2F, -25, false},
+      {"rubber_duck", "test_trunk/Top", "test_trunk", 0, Yard::east, false},
+  };
+  for (const auto& c : cases) {
+    Yard play(c.lookAt);
+    play.carry(c.item, Point(c.over).shifted(c.beside, 0.6F));
+    play.wait(0.5s);
+    const ItemBase* item = play.item(c.item);
+    const Vec3 release = item->position();
+    play.sounds();
+    play.up();
+    play.wait(1.5s);
+    const std::vector<std::string> heard = play.sounds();
+    ASSERT_EQ(play.holderOf(c.item), c.holder) << c.item;
+    EXPECT_EQ(std::abs(item->position().x - release.x) > 0.5F, c.hops) << c.item << " beside " << c.over;
+    EXPECT_EQ(std::ranges::count_if(heard, [](const std::string& s) { return s.starts_with("drop"); }), c.hops ? 0 : 1)
+        << c.item << " beside " << c.over;
+  }
+}
+
 TEST(Drop, ACupboardShelfTakesOnlyWhatFitsUnderItsCeiling) {
   Yard play;
   play.tap("cupboard");

@@ -120,9 +120,20 @@ TEST(Pick, AToolWithoutASoundOfItsNameShowsAsMissing) {
 TEST(Fingers, TapsThatEndTogetherEachDropTheirOwnItem) {
   Yard play;
   const char* items[] = {"apple", "pebble", "basket", "chair", "hanging_bag", "test_tool"};
+  std::map<std::string, std::pair<std::string, Vec3>> lay;
+  for (const char* item : items) lay[item] = {play.holderOf(item), play.item(item)->position()};
+  // Each is let go before it has found a place, so each waits for a drop of its own, and all wait at once.
   for (int finger = 0; finger < std::ssize(items); ++finger) {
     play.down(finger, items[finger]);
     play.up(finger);
+  }
+  play.wait(1s);
+  for (const char* item : items) {
+    const PortableItem* portable = play.portable(item);
+    EXPECT_FALSE(portable->raycaster) << item << " is still carried";
+    EXPECT_EQ(portable->itemState, PortableItem::ItemState::inactive) << item;
+    EXPECT_EQ(play.holderOf(item), lay[item].first) << item;
+    EXPECT_LT(glm::distance(play.item(item)->position(), lay[item].second), 0.01F) << item;
   }
 }
 

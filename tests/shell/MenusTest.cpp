@@ -143,6 +143,20 @@ TEST_F(Menus, LabelsFollowTheLanguage) {
 
   ContentData::parse("<content><en><label id='play'>Play</en>");
   EXPECT_EQ(ContentData::getLabelText("play"), "");
+
+  // As the system names the language: Chinese of a region is named by its script, which has no labels of its own.
+  const struct {
+    const char *locale, *play;
+  } systems[] = {{"zh_CN.UTF-8", "Play"},  {"zh_TW.UTF-8", "Play"}, {"zh.UTF-8", "开始"},
+                 {"nb_NO.UTF-8", "Spill"}, {"th_TH.UTF-8", "Play"}, {"C", "Play"}};
+  const char* lang = getenv("LANG");
+  const std::optional<std::string> before = lang ? std::optional<std::string>(lang) : std::nullopt;
+  for (const auto& system : systems) {
+    setenv("LANG", system.locale, 1);
+    ContentData::loadData();
+    EXPECT_EQ(ContentData::getLabelText("play"), system.play) << system.locale;
+  }
+  before ? setenv("LANG", before->c_str(), 1) : unsetenv("LANG");
 }
 
 TEST_F(Menus, TheRecordingControlsCountDownWhenTheyAreShown) {

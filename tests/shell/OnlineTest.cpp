@@ -20,6 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 /// A web site on the loopback address. "/" always answers; any other path gets `reply`, or nothing if that is empty.
 class Site {
@@ -165,6 +166,34 @@ TEST_F(Online, ThePageLoadsClosesItselfFailsOrHangs) {
   const auto pages = site.pagesAskedFor();
   EXPECT_THAT(pages, testing::Each(testing::MatchesRegex("/MoreApps/index.html\\?id=[0-9a-f-]{36}")));
   EXPECT_NE(pages[0], pages[1]);
+}
+
+TEST_F(Online, ThePageLeadsNowhereButToItsOwnSite) {
+  const VirtualScreen screen(play.dataFolder());
+  setenv("DISPLAY", screen.display().c_str(), 1);
+  connect();
+  Site elsewhere;
+  elsewhere.setReply("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\nThe open web");
+
+  // A page that tries every way off its site, and asks to be closed once it is shown and still there.
+  const std::string away = elsewhere.host() + "/MoreApps/away";
+  site.setReply(
+      fmt::format("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n<a id='link' href='{0}'>away</a><iframe src='{0}'>"
+                  "</iframe><script>window.open('{0}'); setTimeout(() => document.getElementById('link').click(), 100);"
+                  "setTimeout(() => location = '{0}', 200); setInterval(() => document.hidden ||"
+                  " webkit.messageHandlers.ringland.postMessage('close'), 1500)</script>",
+                  away));
+  tapMoreApps();
+  ASSERT_TRUE(soon([] { return !SceneLoader::instance; }));
+  ASSERT_TRUE(soon([] { return !WebViewManager::webView; }));
+  expectStartpageBack();
+  EXPECT_THAT(elsewhere.pagesAskedFor(), IsEmpty());
+
+  // Sent straight on to another site, it never gets there.
+  site.setReply(fmt::format("HTTP/1.0 302 Found\r\nLocation: {}\r\n\r\n", away));
+  tapMoreApps();
+  expectStartpageBack();
+  EXPECT_THAT(elsewhere.pagesAskedFor(), IsEmpty());
 }
 
 TEST_F(Online, TheAppGoesOnWhenTheWebHelperIsMissingOrDies) {

@@ -44,15 +44,22 @@ TEST(Lid, EachKindSoundsOnceHidesItsContentAndIsRemembered) {
     EXPECT_THAT(play.sounds(), ElementsAre(c.opening));
     play.setDown("starfish", c.item + ("/" + Play::get<Cover>(c.item + "/Lid"s)->containerList[0]->name()));
     ASSERT_EQ(play.holderOf("starfish"), c.item);
-    const Vec2 corner = Play::get<Collider>(c.item + "/Open"s)->bounds().min + 0.1F;
-    play.tap(Point::world(corner.x, corner.y));
+    const auto shut = [&] {
+      const Vec2 corner = Play::get<Collider>(c.item + "/Open"s)->bounds().min + 0.1F;
+      play.tap(Point::world(corner.x, corner.y));
+    };
+    shut();
     EXPECT_THAT(play.sounds(), Contains(c.closing));
     EXPECT_FALSE(play.find("starfish"));
 
-    play.restart();
-    EXPECT_FALSE(play.find("starfish"));
+    // Authored shut, it must be found open after a restart that it was left open for.
     play.tap(lid);
     EXPECT_TRUE(play.find("starfish"));
+    play.restart();
+    ASSERT_EQ(firstContainer(c.item)->state, Container::State::open);
+    EXPECT_TRUE(play.find("starfish"));
+    shut();
+    EXPECT_FALSE(play.find("starfish"));
   }
 }
 

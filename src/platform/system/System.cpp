@@ -9,6 +9,17 @@
 #include "platform/system/Log.h"
 
 namespace ringland {
+namespace {
+
+/// Chinese with a region is named by the script written there; a bare "zh" is plain Chinese.
+std::string chineseScript(std::string_view country) {
+  for (const std::string_view traditional : {"TW", "HK", "MO"}) {
+    if (country == traditional) return "ChineseTraditional";
+  }
+  return "ChineseSimplified";
+}
+
+}  // namespace
 
 std::string System::language() {
   static const std::map<std::string_view, const char*> names{
@@ -17,7 +28,10 @@ std::string System::language() {
       {"nn", "Norwegian"}, {"no", "Norwegian"}, {"pt", "Portuguese"}, {"ru", "Russian"},   {"sv", "Swedish"},
       {"th", "Thai"},      {"tr", "Turkish"},   {"zh", "Chinese"}};
   const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> preferred(SDL_GetPreferredLocales(), SDL_free);
-  const auto found = names.find(preferred && preferred->language ? preferred->language : "");
+  const std::string_view language = preferred && preferred->language ? preferred->language : "";
+  const std::string_view country = preferred && preferred->country ? preferred->country : "";
+  if (language == "zh" && !country.empty()) return chineseScript(country);
+  const auto found = names.find(language);
   return found == names.end() ? "Unknown" : found->second;
 }
 

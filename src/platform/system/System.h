@@ -7,7 +7,8 @@ namespace ringland {
 
 class System {
  public:
-  /// The English name of the user's language, such as "German"; "Unknown" for one that is not in our list.
+  /// The English name of the user's language, such as "German"; "Unknown" for one that is not in our list. Chinese
+  /// with a region is named with its script, as "ChineseSimplified" or "ChineseTraditional".
   static std::string language();
   /// Hands a link to whichever program the user has for it.
   static void openLink(const std::string& link);

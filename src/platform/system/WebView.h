@@ -6,6 +6,8 @@ namespace ringland {
 
 /// A web page over the game: full screen, zoomable, with nothing cached or kept. A helper program shows it, so the game
 /// never loads a browser. The page sends messages with `webkit.messageHandlers.ringland.postMessage("path?query")`.
+/// It stays on the site of the address it is loaded from: nothing of another site is opened, in it or in a window of
+/// its own, and messages are heard only while a page of that site is shown.
 class WebView final : public Component {
  public:
   struct Insets {
