@@ -152,7 +152,6 @@ void Stove::onCreate() {
 void Stove::SwitchPlates() {
   constexpr Seconds fade{0.5F};
 
-  play(clickSound);
   plateState = plateState == PlateState::on ? PlateState::off : PlateState::on;
   if (plateState == PlateState::on) {
     fadeIn(plates, fade);
