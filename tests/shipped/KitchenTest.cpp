@@ -511,6 +511,17 @@ TEST(CoinMachines, SellForACoinThatIsLetGoOverTheSlot) {
   }
 }
 
+TEST(CoinMachines, TakeACoinThatIsMovedAboutOverTheSlot) {
+  Cook cook("USA", "vendingMachine");
+  const std::string coin = Cook::fresh("coin");
+  cook.carry(coin, "vendingMachine/Slot");
+  // Up a finger's width, out of other things' touch areas, though still over the slot.
+  cook.glide(0, Point("vendingMachine/Slot").shifted(0, 0.7F));
+  cook.up();
+  cook.wait(1.5s);
+  EXPECT_FALSE(Play::find(coin));
+}
+
 TEST(Kitchen, WorksAgainAfterItsCountryWasClearedInMidWork) {
   const struct {
     const char *country, *machine, *ingredient, *place, *control, *farAway;

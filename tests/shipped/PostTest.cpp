@@ -73,5 +73,23 @@ TEST(Post, MailWaitsForTheNextBoxWhicheverBoxIsOpenWhenTheGameStarts) {
   }
 }
 
+TEST(Post, ABoxBuiltOpenLeavesTheOpenOneNearbyAlone) {
+  Play play("India");
+  play.look("post_box");
+  play.tap("post_box/Shut");
+  play.restart("Hallig");
+  play.look(-6.2F);
+  play.tap("post_box/Shut");
+  play.put("cookie", "post_box");
+  play.wait(2s);
+  play.tap("post_box/Shut");
+
+  // Towards India, until it is built with its box open: the box here must not shut by itself, out of the child's hands.
+  const float india = (*std::ranges::find(World::instance->countries, "India", &Country::countryName))->position().x;
+  play.look(india / 2);
+  play.look(-6.2F);
+  EXPECT_EQ(Play::get<ItemBase>("post_box")->containerList[0]->state, Container::State::open);
+}
+
 }  // namespace
 }  // namespace ringland
