@@ -2,6 +2,7 @@
 
 #include "interaction/SwitchBase.h"
 #include "interaction/TouchTrigger.h"
+#include "persistence/PostOffice.h"
 #include "persistence/WorldDataService.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
@@ -36,6 +37,11 @@ bool inTheSavedWorld(const std::function<bool(const ItemData&)>& fits) {
                                       [&fits](const auto& country) { return anyItemRecord(country->container, fits); });
 }
 
+/// On its way to another post box, it is made anew there.
+bool inTheMail(const std::string& name) {
+  return PostOffice::data && std::ranges::count(PostOffice::data->boxContent, name) > 0;
+}
+
 }  // namespace
 
 void Excavation::describe(Fields& fields) {
@@ -51,7 +57,7 @@ void Excavation::onCreate() {
   // Some may have come into the world, in another country, before this one was built, or lie in one not built now.
   for (const MayaTreasure* found : Scene::all<MayaTreasure>()) std::erase(treasures, found->name());
   std::erase_if(treasures, [](const std::string& name) {
-    return inTheSavedWorld([&name](const ItemData& record) { return record.name == name; });
+    return inTheMail(name) || inTheSavedWorld([&name](const ItemData& record) { return record.name == name; });
   });
   ShowLayer();
 }
@@ -106,11 +112,13 @@ void MayaTreasure::onFirstFrame() {
   if (Excavation::instance) Excavation::instance->RemoveMayaStuffFromList(name());
 }
 
-// Only one that is used up goes back. One whose country is cleared keeps its record, and is built again with it.
+// Only one that is used up goes back. One whose country is cleared keeps its record, and is built again with it; one
+// that is posted comes out of another box.
 void MayaTreasure::onDestroy() {
   const ItemBase* treasure = get<ItemBase>();
   const ItemData* record = treasure ? treasure->itemData.get() : nullptr;
   if (record && inTheSavedWorld([record](const ItemData& listed) { return &listed == record; })) return;
+  if (inTheMail(name())) return;
   if (Excavation::instance) Excavation::instance->AddMayaStuffBackInList(name());
 }
 

@@ -204,6 +204,24 @@ TEST(DigSite, ATreasureTakenIntoAnotherCountryIsNotDugAgain) {
   }
 }
 
+TEST(DigSite, APostedTreasureIsNotDugAgain) {
+  Play play("Mexico");
+  play.look("post_box");
+  ItemBase* bone = World::instance->GetItemInstance("maya_bone");
+  bone->object()->setPosition(Play::item("post_box")->position() + Vec3(3, -3.6F, 0));
+  World::instance->activeCountry->containerList[0]->AddItem(bone);
+  play.step();
+  ASSERT_THAT(Excavation::instance->treasures, testing::Not(testing::Contains("maya_bone")));
+  play.tap("post_box/Shut");
+  play.put("maya_bone", "post_box");
+  play.wait(2s);
+  ASSERT_EQ(Play::count("maya_bone"), 0);
+  EXPECT_THAT(Excavation::instance->treasures, testing::Not(testing::Contains("maya_bone")));
+  play.restart();
+  play.look("dig_site");
+  EXPECT_THAT(Excavation::instance->treasures, testing::Not(testing::Contains("maya_bone")));
+}
+
 TEST(DigSite, FourTapsClearAPillarAndHolesTakeThings) {
   Play play("Mexico");
   for (const char* name : {"pillar_sun", "pillar_jaguar"}) {
