@@ -93,6 +93,10 @@ TEST(RecordPlayer, HoldsWhatIsSeenInItWhenItsCountryIsBuiltAgain) {
   play.leaveAndReturnTo("record_player");
   expectToHear("", "vinylrecord_blue");
   EXPECT_EQ(Play::count("vinylrecord_pink") + Play::count("vinylrecord_blue"), 2);
+
+  // Lifted and put back, it plays again.
+  play.drag("vinylrecord_blue", "record_player");
+  expectToHear("vinylrecord_blue", "");
 }
 
 }  // namespace
