@@ -152,7 +152,6 @@ void Stove::onCreate() {
 void Stove::SwitchPlates() {
   constexpr Seconds fade{0.5F};
 
-  play(clickSound);
   plateState = plateState == PlateState::on ? PlateState::off : PlateState::on;
   if (plateState == PlateState::on) {
     fadeIn(plates, fade);
@@ -194,12 +193,13 @@ bool Oven::CheckTray(ItemBase* tray) {
 
 void Oven::StartBake() {
   fadeIn(glow, 1s);
-  after(4s, this, [this] { StopBake(); });
+  baking.cancel();
+  baking = after(4s, this, [this] { StopBake(); });
 }
 
 void Oven::PauseBake() {
   cancelTweens(glow);
-  cancelTweens(this);
+  baking.cancel();
   setActive(glow, false);
 }
 
@@ -207,7 +207,7 @@ void Oven::StopBake() {
   if (dough) {
     AddBread();
     setActive(glow, false);
-  } else if (CheckTray(ovenContent)) {  // Again, because the hob shares what is remembered.
+  } else if (CheckTray(ovenContent)) {  // Again: what lies on the tray may have changed.
     Container* tray = insideOf(ovenContent);
     tray->RemoveAllItemsByFeature(Features::food);
     AddNewItem(tray, false);
@@ -222,13 +222,16 @@ void Oven::AddBread() {
 }
 
 std::string Oven::ProductFor(const Container* container) const {
-  if (!pastry) return vegetable || food ? "meal" : "";
+  if (!pastry) return vegetable ? "meal" : "";
   const auto* pan = container->itemBase->get<CakePan>();
   return pan ? pan->GetContentName() : "cake";
 }
 
 void Oven::AddNewItem(Container* container, bool enableProduct) {
-  const std::string productName = ProductFor(container);
+  Serve(container, ProductFor(container), enableProduct);
+}
+
+void Oven::Serve(Container* container, const std::string& productName, bool enableProduct) {
   ItemBase* product = productName.empty() ? nullptr : makeItemIn(container, productName);
   if (!product) return;
   playWorldSound("bing");
@@ -248,41 +251,35 @@ void Oven::TogglePlates() {
   }
 }
 
-std::vector<ItemBase*> Oven::PansOnTheHob() const {
+std::vector<ItemBase*> Oven::PansToCook() const {
   std::vector<ItemBase*> pans;
   for (const Container* plate : backwards(cookingPlates)) {
     for (ItemBase* item : backwards(plate->items)) {
-      if (insideOf(item)) pans.push_back(item);
+      const Container* inside = insideOf(item);
+      if (!inside || inside->GetItemByFeature(Features::bakingIngredient)) continue;
+      if (vegetableIn(inside) || inside->GetItemByFeature(Features::food)) pans.push_back(item);
     }
   }
   return pans;
 }
 
 void Oven::CheckCookingPlates() {
-  if (plateState != PlateState::on) return;
-  for (const ItemBase* pan : PansOnTheHob()) {
-    const Container* inside = insideOf(pan);
-    ItemBase* greens = vegetableIn(inside);
-    ItemBase* edible = inside->GetItemByFeature(Features::food);
-    if (inside->GetItemByFeature(Features::bakingIngredient) || (!greens && !edible)) continue;
-    vegetable = greens;
-    food = edible;
-    StartCook();
-  }
+  if (plateState == PlateState::on && !PansToCook().empty()) StartCook();
 }
 
 void Oven::StartCook() {
-  if (!std::exchange(isCooking, true)) after(2.5s, this, [this] { StopCook(); });
+  if (!std::exchange(isCooking, true)) cooking = after(2.5s, this, [this] { StopCook(); });
 }
 
 void Oven::InterruptCooking() {
-  if (std::exchange(isCooking, false)) cancelTweens(this);
+  if (std::exchange(isCooking, false)) cooking.cancel();
 }
 
 void Oven::StopCook() {
-  for (const ItemBase* pan : PansOnTheHob()) {
+  // What lies in a pan now, not what the last check of either machine found.
+  for (const ItemBase* pan : PansToCook()) {
     insideOf(pan)->RemoveAllItemsByFeature(Features::food);
-    AddNewItem(insideOf(pan), true);
+    Serve(insideOf(pan), "meal", true);
     if (pan->liquidContainer) pan->liquidContainer->SetEmty();
   }
   // Only now, or serving the meal would start cooking it again, for ever.

@@ -96,19 +96,23 @@ class Oven : public Stove {
   void InterruptCooking();
   void StopCook();
 
-  /// Serves the cake or the meal that the last check found the makings of.
+  /// Serves the cake or the meal that the last check of the oven found the makings of.
   void AddNewItem(Container* container, bool enableProduct);
 
  private:
   bool CheckTray(ItemBase* tray);
-  std::vector<ItemBase*> PansOnTheHob() const;
+  /// The pans on the plates whose own content the hob cooks.
+  std::vector<ItemBase*> PansToCook() const;
   std::string ProductFor(const Container* container) const;
+  void Serve(Container* container, const std::string& productName, bool enableProduct);
 
   Ref<Dough> dough;
   Ref<ItemBase> ovenContent;
   Ref<ItemBase> pastry;
   Ref<ItemBase> vegetable;
-  Ref<ItemBase> food;
+  // Each has its own timer: the door stops only the baking, and the switch only the cooking.
+  Tween baking;
+  Tween cooking;
 };
 
 /// Says what a tray bakes instead of the plain cake.

@@ -153,7 +153,6 @@ void Taco_machine::onFirstFrame() {
 
 void Taco_machine::CreateTaco() {
   if (std::exchange(isMakingTaco, true)) return;
-  play(clickSound);
   tween(top).rotateLocalTo(0, lidTime).ease(Ease::inCubic).then([this] { CreateTacoItem(); });
   afterUnbound(2.5s, this, [this] { OpenTacoMachine(); });
 }

@@ -92,16 +92,29 @@ std::string musicDisc::RecordName() const {
 
 void Vinylplayer::describe(Fields& fields) {
   PortableItem::describe(fields);
-  fields("musicLoop", musicLoop)("particle", particle)("container", container)("spriterenderer", spriterenderer);
+  fields("musicLoop", musicLoop)("particle", particle)("container", container)("turntable", turntable);
+  fields("spriterenderer", spriterenderer);
 }
 
 void Vinylplayer::update() {
-  if (hasRecord || !container || container->items.size() != 1) return;
-  const ItemBase* record = container->GetItemByFeature(Features::musicdisc);
+  if (hasRecord || !container) return;
+  ItemBase* record = NextRecord();
   if (const auto* disc = record ? record->get<musicDisc>() : nullptr) TakeIn(*record, *disc);
 }
 
-void Vinylplayer::TakeIn(const ItemBase& record, const musicDisc& disc) {
+ItemBase* Vinylplayer::NextRecord() {
+  if (turntable && !turntable->items.empty()) return turntable->GetItemByFeature(Features::musicdisc);
+  if (!std::exchange(lookedAtSlot, true)) lying.assign(container->items.begin(), container->items.end());
+  std::erase_if(lying, [this](const ItemBase* record) { return !container->Holds(record); });
+  std::vector<ItemBase*> dropped;
+  for (ItemBase* item : container->items) {
+    if (item && std::ranges::count(lying, item, &Ref<ItemBase>::get) == 0) dropped.push_back(item);
+  }
+  // Two dropped at once are left alone.
+  return dropped.size() == 1 && dropped[0]->GetFeature(Features::musicdisc) ? dropped[0] : nullptr;
+}
+
+void Vinylplayer::TakeIn(ItemBase& record, const musicDisc& disc) {
   hasRecord = true;
   recordName = disc.RecordName();
   recordData = record.itemData;
@@ -109,28 +122,35 @@ void Vinylplayer::TakeIn(const ItemBase& record, const musicDisc& disc) {
   spriterenderer->color = disc.discColor;
   spriterenderer->setEnabled(true);
 
-  container->RemoveAllItemsByFeature(Features::musicdisc);
-  // The saved world keeps it in the slot, or leaving while it plays would lose it for good.
-  container->containerData->items.push_back(recordData);
+  Container* from = record.parentContainer;
+  if (from) from->RemoveItemFormListAndData(&record);
+  consumeItem(&record);
+  // The saved world keeps it on the turntable, or leaving while it plays would lose it for good.
+  Container* keeper = turntable ? turntable.get() : container.get();
+  keeper->containerData->items.push_back(recordData);
 
   musicLoop->play();
   particle->play();
 }
 
 void Vinylplayer::activatePlayer() {
-  constexpr Vec3 ejectedTo{0, 0.5F, 0};
+  constexpr float ejectedFrom = 0.5F;
 
   if (!hasRecord) return;
   musicLoop->stop();
   particle->stop();
   spriterenderer->setEnabled(false);
 
-  // It stays off the slot's list, from where it would be taken in again.
-  ItemBase* record = makeLooseItem(container, recordName, ejectedTo);
+  // It lies in the slot, as the child sees it, but is not played again until it has been taken away.
+  ItemBase* record = makeItemIn(container, recordName);
   if (!record) return;
-  record->itemData = std::move(recordData);
-  record->parentContainer = container;
-  tween(record).moveLocalY(0, 0.75s).ease(Ease::outBounce);
+  Container* keeper = turntable ? turntable.get() : container.get();
+  std::erase(keeper->containerData->items, recordData);
+  recordData.reset();
+  lying.emplace_back(record);
+  const float rest = record->object()->localPosition().y;
+  record->object()->setLocalY(rest + ejectedFrom);
+  tween(record).moveLocalY(rest, 0.75s).ease(Ease::outBounce);
   hasRecord = false;
 }
 

@@ -75,6 +75,7 @@ class Vinylplayer : public PortableItem {
   Ref<AudioSource> musicLoop;
   Ref<ParticleSystem> particle;
   Ref<Container> container;
+  Ref<Container> turntable;            ///< Holds on file the record that plays, while its item is gone.
   Ref<SpriteRenderer> spriterenderer;  ///< The record on the turntable.
 
   bool hasRecord = false;
@@ -86,11 +87,16 @@ class Vinylplayer : public PortableItem {
   std::string_view playingRecord() const { return hasRecord ? std::string_view(recordName) : std::string_view(); }
 
  private:
-  void TakeIn(const ItemBase& record, const musicDisc& disc);
+  /// A record that was dropped into the slot, or was left on file on the turntable; null when there is none.
+  ItemBase* NextRecord();
+  void TakeIn(ItemBase& record, const musicDisc& disc);
 
   // The record item is destroyed while it plays; these two outlast it.
   std::string recordName;
   std::shared_ptr<ItemData> recordData;
+  /// In the slot, but not to be played: given back, or lying there when the country was built.
+  std::vector<Ref<ItemBase>> lying;
+  bool lookedAtSlot = false;
 };
 
 }  // namespace ringland

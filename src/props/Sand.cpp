@@ -2,6 +2,8 @@
 
 #include "interaction/SwitchBase.h"
 #include "interaction/TouchTrigger.h"
+#include "persistence/PostOffice.h"
+#include "persistence/WorldDataService.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/SpriteRenderer.h"
@@ -18,6 +20,30 @@ RINGLAND_COMPONENT(Hole);
 
 // The dig site
 
+namespace {
+
+/// Whether any item record in these containers, or in the containers of their items, fits.
+bool anyItemRecord(const RecordList<ContainerData>& containers, const std::function<bool(const ItemData&)>& fits) {
+  return std::ranges::any_of(containers, [&fits](const auto& container) {
+    return std::ranges::any_of(
+        container->items, [&fits](const auto& item) { return fits(*item) || anyItemRecord(item->container, fits); });
+  });
+}
+
+/// In any country, built or not.
+bool inTheSavedWorld(const std::function<bool(const ItemData&)>& fits) {
+  const auto& world = WorldDataService::data;
+  return world && std::ranges::any_of(world->countries,
+                                      [&fits](const auto& country) { return anyItemRecord(country->container, fits); });
+}
+
+/// On its way to another post box, it is made anew there.
+bool inTheMail(const std::string& name) {
+  return PostOffice::data && std::ranges::count(PostOffice::data->boxContent, name) > 0;
+}
+
+}  // namespace
+
 void Excavation::describe(Fields& fields) {
   ItemBase::describe(fields);
   fields("place", place)("Layers", Layers)("spriteRenderer", spriteRenderer)("dig", dig)("animCurve", animCurve);
@@ -28,8 +54,11 @@ void Excavation::onCreate() {
   Init();
   instance = this;
   treasures = {"maya_bone", "maya_toy", "maya_bone_1", "maya_sword", "maya_gold"};
-  // Some may have come into the world, in another country, before this one was built.
+  // Some may have come into the world, in another country, before this one was built, or lie in one not built now.
   for (const MayaTreasure* found : Scene::all<MayaTreasure>()) std::erase(treasures, found->name());
+  std::erase_if(treasures, [](const std::string& name) {
+    return inTheMail(name) || inTheSavedWorld([&name](const ItemData& record) { return record.name == name; });
+  });
   ShowLayer();
 }
 
@@ -83,7 +112,13 @@ void MayaTreasure::onFirstFrame() {
   if (Excavation::instance) Excavation::instance->RemoveMayaStuffFromList(name());
 }
 
+// Only one that is used up goes back. One whose country is cleared keeps its record, and is built again with it; one
+// that is posted comes out of another box.
 void MayaTreasure::onDestroy() {
+  const ItemBase* treasure = get<ItemBase>();
+  const ItemData* record = treasure ? treasure->itemData.get() : nullptr;
+  if (record && inTheSavedWorld([record](const ItemData& listed) { return &listed == record; })) return;
+  if (inTheMail(name())) return;
   if (Excavation::instance) Excavation::instance->AddMayaStuffBackInList(name());
 }
 

@@ -7,7 +7,7 @@ namespace ringland {
 
 class SwitchButton;
 
-/// The dig site. Each dig throws out the next treasure, and one that is destroyed is buried here again.
+/// The dig site. Each dig throws out the next treasure, and one that is used up is buried here again.
 class Excavation : public ItemBase {
  public:
   static inline Ref<Excavation> instance;

@@ -123,7 +123,6 @@ void Popcorn_Machine::InstPopcorn() {
   constexpr Seconds poppingTime{1.8F};
   constexpr ButtonTravel travel{.rest = 1.5F, .pressed = 1.56F};
 
-  play(clickSound);
   dipAndLockButton(button, travel, 1.5s, triggerList.front());
   if (!corn->GetItemByFeature(Features::corn)) return;
   const bool lidClosed = popcornCover->coverState == Cover::CoverState::close;

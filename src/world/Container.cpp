@@ -79,12 +79,10 @@ void refillDispenser(Container& dispenser) {
   }
 }
 
+// Mail waits in the bag until another box opens, even when this one was left open: the child may have looked into the
+// box that sent it, or opened this one long before.
 void restorePostBox(Container& box) {
-  if (PostOffice::data->boxContent.empty()) {
-    if (box.items.empty()) box.SetState(Container::State::closed, false);
-  } else if (box.state == Container::State::open) {
-    PostOffice::DischargePostbox();
-  }
+  if (PostOffice::data->boxContent.empty() && box.items.empty()) box.SetState(Container::State::closed, false);
 }
 
 void sendContent(Container& box) {
@@ -272,12 +270,8 @@ void Container::ToggleState() { SetState(state == State::open ? State::closed : 
 
 void Container::ToggleContenVisibility(bool visible) {
   object()->setActive(visible);
-  if (!postBox || items.empty()) return;
-  if (!visible) {
-    sendContent(*this);
-  } else if (PostOffice::data->senderID != containerID) {
-    PostOffice::DischargePostbox();
-  }
+  // Showing a full box keeps the mail in the bag for the next box that opens.
+  if (postBox && !items.empty() && !visible) sendContent(*this);
 }
 
 void Container::EnableChildItems(bool enable) {

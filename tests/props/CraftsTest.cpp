@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <set>
 
@@ -9,6 +9,8 @@
 #include "props/Painting.h"
 #include "props/Sand.h"
 #include "world/Container.h"
+#include "world/Country.h"
+#include "world/World.h"
 
 namespace ringland {
 namespace {
@@ -171,6 +173,53 @@ TEST(DigSite, ItGivesEachTreasureOnceAndBuriesAgainWhatIsDestroyed) {
     }
     EXPECT_EQ(Excavation::instance->treasures, all);
   }
+}
+
+TEST(DigSite, ATreasureTakenIntoAnotherCountryIsNotDugAgain) {
+  Play play("Mexico");
+  play.look("dig_site");
+  play.tap("dig_site/Dig");
+  // Along the bottom of the view to its edge, which scrolls on into the next country.
+  play.down(0, "maya_bone");
+  play.glide(0, Point::screen({1270, 220}));
+  play.wait(4s);
+  play.glide(0, Point::screen({640, 220}));
+  play.up();
+  play.wait(1s);
+  ASSERT_EQ(Play::holderOf("maya_bone"), "USA");
+
+  // Back at the far end of Mexico, where the country of the bone is cleared; and after a start with it unbuilt.
+  const Country* mexico = *std::ranges::find(World::instance->countries, "Mexico", &Country::countryName);
+  const float farEnd = mexico->position().x - mexico->halfWidth * 0.9F;
+  for (const bool restart : {false, true}) {
+    SCOPED_TRACE(restart ? "after a restart" : "after streaming");
+    if (restart) play.restart("Mexico");
+    play.look(farEnd);
+    play.wait(1s);
+    ASSERT_EQ(Play::count("maya_bone"), 0);
+    EXPECT_THAT(Excavation::instance->treasures, testing::Not(testing::Contains("maya_bone")));
+    play.look("dig_site");
+    play.tap("dig_site/Dig");
+    EXPECT_EQ(Play::count("maya_bone"), 0);
+  }
+}
+
+TEST(DigSite, APostedTreasureIsNotDugAgain) {
+  Play play("Mexico");
+  play.look("post_box");
+  ItemBase* bone = World::instance->GetItemInstance("maya_bone");
+  bone->object()->setPosition(Play::item("post_box")->position() + Vec3(3, -3.6F, 0));
+  World::instance->activeCountry->containerList[0]->AddItem(bone);
+  play.step();
+  ASSERT_THAT(Excavation::instance->treasures, testing::Not(testing::Contains("maya_bone")));
+  play.tap("post_box/Shut");
+  play.put("maya_bone", "post_box");
+  play.wait(2s);
+  ASSERT_EQ(Play::count("maya_bone"), 0);
+  EXPECT_THAT(Excavation::instance->treasures, testing::Not(testing::Contains("maya_bone")));
+  play.restart();
+  play.look("dig_site");
+  EXPECT_THAT(Excavation::instance->treasures, testing::Not(testing::Contains("maya_bone")));
 }
 
 TEST(DigSite, FourTapsClearAPillarAndHolesTakeThings) {

@@ -63,5 +63,41 @@ TEST(RecordPlayer, ARecordLeftPlayingIsNotLost) {
   EXPECT_EQ(Play::count("vinylrecord_pink"), 1);
 }
 
+using Names = std::vector<std::string>;
+
+TEST(RecordPlayer, HoldsWhatIsSeenInItWhenItsCountryIsBuiltAgain) {
+  PropPlay play("USA", "record_player");
+  const auto expectToHear = [&play](const char* playing, const char* lying) {
+    const auto* player = Play::get<Vinylplayer>("record_player");
+    EXPECT_EQ(player->playingRecord(), std::string_view(playing));
+    EXPECT_EQ(player->musicLoop->isPlaying(), *playing != 0);
+    Names inSlot;
+    for (const ItemBase* record : player->container->items) inSlot.push_back(record->name());
+    EXPECT_EQ(inSlot, *lying ? Names{lying} : Names{});
+  };
+  play.drag("vinylrecord_pink", "record_player");
+  play.tap("record_player");
+  play.drag("vinylrecord_blue", "record_player");
+  expectToHear("vinylrecord_blue", "vinylrecord_pink");
+
+  play.leaveAndReturnTo("record_player");
+  expectToHear("vinylrecord_blue", "vinylrecord_pink");
+  play.restart();
+  play.look("record_player");
+  play.wait(1s);
+  expectToHear("vinylrecord_blue", "vinylrecord_pink");
+
+  play.drag("vinylrecord_pink", PropPlay::roadside(-4));
+  play.tap("record_player");
+  expectToHear("", "vinylrecord_blue");
+  play.leaveAndReturnTo("record_player");
+  expectToHear("", "vinylrecord_blue");
+  EXPECT_EQ(Play::count("vinylrecord_pink") + Play::count("vinylrecord_blue"), 2);
+
+  // Lifted and put back, it plays again.
+  play.drag("vinylrecord_blue", "record_player");
+  expectToHear("vinylrecord_blue", "");
+}
+
 }  // namespace
 }  // namespace ringland

@@ -286,6 +286,60 @@ TEST(Hob, CooksOnceBesideAnEmptyPotButNotWhileThePanIsLifted) {
   cook.feed("meal");
 }
 
+TEST(Hob, EachPanCooksOnlyWhatLiesInIt) {
+  // The pot on the other plate holds nothing, or an egg, which is for baking and not for the hob.
+  for (const Names& inPot : {Names{}, Names{"egg"}}) {
+    SCOPED_TRACE(inPot.size());
+    Cook cook("Hallig", "cooker");
+    const std::string pot = Cook::firstIn("cooker/LeftPlate"), pan = Cook::firstIn("cooker/RightPlate");
+    cook.tap("fridge");
+    if (!inPot.empty()) cook.bring(Cook::nearest("egg"), pot + "/Inside");
+    cook.bring(Cook::nearest("tomato"), pan + "/Inside");
+    cook.tap("cooker/Touch");
+    cook.wait(3s);
+    EXPECT_EQ(Cook::contentOf(pan + "/Inside"), Names{"meal"});
+    EXPECT_EQ(Cook::contentOf(pot + "/Inside"), inPot);
+  }
+}
+
+TEST(Hob, AndOvenCookOnWhenTheOtherStops) {
+  Cook cook("Hallig", "cooker");
+  const std::string pot = Cook::firstIn("cooker/LeftPlate");
+  const auto cookInPot = [&] {
+    cook.fetch("carrot", pot + "/Inside");
+    ASSERT_TRUE(Play::get<Oven>("cooker")->isCooking);
+  };
+
+  // A dough whose baking the door broke off must not make the hob bake cakes.
+  cook.openOrShut("cooker");
+  const ItemBase* tray = makeItemIn(Play::get<Container>("cooker/Interior"), "bakingTray");
+  const std::string inTray = Cook::id(tray->containerList[0]);
+  makeItemIn(tray->containerList[0], "dough");
+  cook.openOrShut("cooker");
+  cook.openOrShut("cooker");
+  cook.tap("cooker/Touch");
+  cookInPot();
+  cook.wait(3s);
+  EXPECT_EQ(Cook::contentOf(pot + "/Inside"), Names{"meal"});
+
+  // Opening the door while the hob cooks.
+  cook.openOrShut("cooker");
+  cookInPot();
+  cook.openOrShut("cooker");
+  cook.wait(3s);
+  EXPECT_EQ(Cook::contentOf(pot + "/Inside"), Names{"meal"}) << "the oven door stopped the hob";
+
+  // Switching the hob off while the oven bakes.
+  cook.openOrShut("cooker");
+  cookInPot();
+  cook.tap("cooker/Touch");
+  cook.wait(3s);
+  EXPECT_EQ(Cook::contentOf(pot + "/Inside"), (Names{"meal", "carrot"}));
+  const Names baked = Cook::contentOf(inTray);
+  ASSERT_EQ(baked.size(), 1U);
+  EXPECT_TRUE(std::ranges::count(Play::get<CakePan>(Cook::id(tray))->availableContent, baked[0])) << baked[0];
+}
+
 TEST(Blender, PoursJuiceIntoAGlassAndSurvivesBeingCarriedOff) {
   Cook cook("Fiji", "blender");
   const std::string glass = Cook::nearest("juice_glass");
@@ -455,6 +509,17 @@ TEST(CoinMachines, SellForACoinThatIsLetGoOverTheSlot) {
     cook.expectKeptOverRestart({"coin", c.treat});
     c.treat == "soda" ? cook.drink(Cook::nearest(c.treat)) : cook.feed(c.treat);
   }
+}
+
+TEST(CoinMachines, TakeACoinThatIsMovedAboutOverTheSlot) {
+  Cook cook("USA", "vendingMachine");
+  const std::string coin = Cook::fresh("coin");
+  cook.carry(coin, "vendingMachine/Slot");
+  // Up a finger's width, out of other things' touch areas, though still over the slot.
+  cook.glide(0, Point("vendingMachine/Slot").shifted(0, 0.7F));
+  cook.up();
+  cook.wait(1.5s);
+  EXPECT_FALSE(Play::find(coin));
 }
 
 TEST(Kitchen, WorksAgainAfterItsCountryWasClearedInMidWork) {
