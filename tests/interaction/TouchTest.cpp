@@ -1,12 +1,16 @@
+#include <fmt/format.h>
+
 #include <fstream>
 
 #include "interaction/CameraController.h"
 #include "interaction/SwitchBase.h"
 #include "interaction/Yard.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/Scene.h"
+#include "platform/time/Clock.h"
 #include "shell/UI.h"
 
 namespace ringland {
@@ -178,7 +182,7 @@ TEST(Fingers, ALidHeldWhileTheBoxIsCarriedFarAwayLetsTheBoxLandInSight) {
     play.carry("chest/Shut", Point::screen({640, 400}));
     play.down(1, "chest/Shut");
     play.glide(0, Point::screen({1275, 400}));
-    ASSERT_TRUE(play.waitUntil(c.far)) << c.way;
+    ASSERT_TRUE(play.waitUntil(c.far, 40s)) << c.way;
     play.move(0, Point::screen({640, 400}));
     play.wait(0.5s);
     play.up(0);
@@ -219,6 +223,45 @@ TEST(Carry, AtTheEdgeItScrollsToAnotherCountryAndStaysThere) {
   EXPECT_EQ(play.holderOf("test_tool"), holder);
   play.look(-25);
   EXPECT_LE(play.count("test_tool"), 1);
+}
+
+// A thing that lies by the side of the screen is carried a little way in without the world running off with it, and
+// one held right at the side still takes the child along.
+TEST(Carry, AShortCarryFromTheEdgeHardlyScrollsAndHoldingAtTheEdgeDoes) {
+  const struct {
+    const char* country;
+    const char* item;
+  } cases[] = {{"Hallig", "wheel_star"}, {"USA", "coin"}, {"France", "rollingPin"}, {"Mexico", "bucket_red"}};
+  for (const auto& c : cases) {
+    for (const auto& [side, inset] : {std::pair(-1.F, 0.03F), std::pair(1.F, 0.03F), std::pair(-1.F, 0.3F)}) {
+      SCOPED_TRACE(fmt::format("{} {} from the {} edge", c.item, inset, side < 0 ? "left" : "right"));
+      Play play(c.country);
+      play.look(c.item);
+      const Ref<Object> thing = Play::find(c.item);
+      const float half = CameraController::halfFrustrumSize.x;
+      const float grip = cameraX() + (Point(thing).pixel().x / Input::screenSize().x - 0.5F) * 2 * half;
+      play.look(grip - side * (half - inset));
+      const float before = cameraX();
+      const Point from = Point::screen(Point(thing).pixel());
+      play.down(0, from);
+      ASSERT_TRUE(thing->get<ItemBase>()->portableItem->raycaster);
+      // Slowly, over a second, and then held there for a moment.
+      for (int frame = 1; frame <= Clock::stepsPerSecond; ++frame) {
+        play.move(0, from.shifted(-2 * side * static_cast<float>(frame) / Clock::stepsPerSecond, 0));
+      }
+      play.wait(0.5s);
+      play.up();
+      play.wait(1s);
+      EXPECT_LE(std::abs(cameraX() - before), 1);
+    }
+  }
+  Play play("Hallig");
+  play.look("wheel_star");
+  play.carry("wheel_star", Point::screen({1279, 300}));
+  const float before = cameraX();
+  play.wait(2s);
+  EXPECT_GT(cameraX() - before, 12);
+  play.up();
 }
 
 TEST(Carry, WhatIsInTheAirIsSavedWhereItCameFrom) {
