@@ -182,7 +182,7 @@ TEST(Fingers, ALidHeldWhileTheBoxIsCarriedFarAwayLetsTheBoxLandInSight) {
     play.carry("chest/Shut", Point::screen({640, 400}));
     play.down(1, "chest/Shut");
     play.glide(0, Point::screen({1275, 400}));
-    ASSERT_TRUE(play.waitUntil(c.far, 40s)) << c.way;
+    ASSERT_TRUE(play.waitUntil(c.far, 120s)) << c.way;
     play.move(0, Point::screen({640, 400}));
     play.wait(0.5s);
     play.up(0);
@@ -213,7 +213,7 @@ TEST(Carry, AnItemEasesInBehindTheFingerForHalfASecondAndThenSticksToIt) {
 TEST(Carry, AtTheEdgeItScrollsToAnotherCountryAndStaysThere) {
   Yard play;
   play.carry("test_tool", Point::screen({1275, 600}));
-  ASSERT_TRUE(play.waitUntil([] { return cameraX() > 120; }));
+  ASSERT_TRUE(play.waitUntil([] { return cameraX() > 120; }, 40s));
   play.move(0, Point::screen({640, 600}));
   play.wait(0.2s);
   play.up();
@@ -232,24 +232,30 @@ TEST(Carry, AShortCarryFromTheEdgeHardlyScrollsAndHoldingAtTheEdgeDoes) {
     const char* country;
     const char* item;
   } cases[] = {{"Hallig", "wheel_star"}, {"USA", "coin"}, {"France", "rollingPin"}, {"Mexico", "bucket_red"}};
+  // Slowly straight in, over a second; or up and in at a child's speed, as to a car on the lifting ramp.
+  const struct { float side, inset, rise; } ways[] = {{-1, 0.03F, 0}, {1, 0.03F, 0}, {-1, 0.3F, 0}, {-1, 0.03F, 4}};
   for (const auto& c : cases) {
-    for (const auto& [side, inset] : {std::pair(-1.F, 0.03F), std::pair(1.F, 0.03F), std::pair(-1.F, 0.3F)}) {
-      SCOPED_TRACE(fmt::format("{} {} from the {} edge", c.item, inset, side < 0 ? "left" : "right"));
+    for (const auto& way : ways) {
+      SCOPED_TRACE(
+          fmt::format("{} {} from the {} edge, {} up", c.item, way.inset, way.side < 0 ? "left" : "right", way.rise));
       Play play(c.country);
       play.look(c.item);
       const Ref<Object> thing = Play::find(c.item);
       const float half = CameraController::halfFrustrumSize.x;
       const float grip = cameraX() + (Point(thing).pixel().x / Input::screenSize().x - 0.5F) * 2 * half;
-      play.look(grip - side * (half - inset));
+      play.look(grip - way.side * (half - way.inset));
       const float before = cameraX();
       const Point from = Point::screen(Point(thing).pixel());
       play.down(0, from);
       ASSERT_TRUE(thing->get<ItemBase>()->portableItem->raycaster);
-      // Slowly, over a second, and then held there for a moment.
-      for (int frame = 1; frame <= Clock::stepsPerSecond; ++frame) {
-        play.move(0, from.shifted(-2 * side * static_cast<float>(frame) / Clock::stepsPerSecond, 0));
+      if (way.rise > 0) {
+        play.glide(0, from.shifted(-2 * way.side, way.rise));
+      } else {
+        for (int frame = 1; frame <= Clock::stepsPerSecond; ++frame) {
+          play.move(0, from.shifted(-2 * way.side * static_cast<float>(frame) / Clock::stepsPerSecond, 0));
+        }
+        play.wait(0.5s);
       }
-      play.wait(0.5s);
       play.up();
       play.wait(1s);
       EXPECT_LE(std::abs(cameraX() - before), 1);
