@@ -1,9 +1,11 @@
 #include "interaction/LifeBelt.h"
 
+#include <optional>
 #include <utility>
 
 #include "interaction/CameraController.h"
 #include "platform/Engine.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "vehicles/VehicleBase.h"
@@ -23,6 +25,16 @@ constexpr float bobShare = 0.1F;
 
 /// Those that are running, for culling.
 std::vector<LifeBelt*> belts;
+
+/// The stretch of land of the country whose sea this is, if any.
+std::optional<Bounds> landBeside(const Container& water) {
+  if (!water.itemBase) return {};
+  for (const Container* container : water.itemBase->containerList) {
+    if (!container || !container->Is(Container::ContainerType::ground)) continue;
+    if (const auto* area = container->get<Collider>()) return area->bounds();
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -71,6 +83,7 @@ void LifeBelt::Init(ItemBase* iBase, bool playDropAnim) {
   dropItem = std::abs(iBase->targetPosition.y) < surface;
   FitEffects();
   if (!Swims()) destroy(std::exchange(spume, nullptr));
+  KeepToWater();
   FindRestingHeight();
   playDropAnim ? Enter() : Rest();
   object()->setLocalY(Swims() ? waterOffset + holderPosition : 0);
@@ -88,6 +101,24 @@ void LifeBelt::FitEffects() {
     dropParticle->radius = half * 0.85F;
     dropParticle->burst = {std::floor(half * 10), std::floor(half * 15)};
   }
+}
+
+void LifeBelt::KeepToWater() {
+  leftRingX = -waterRingPos;
+  rightRingX = waterRingPos;
+  const std::optional<Bounds> land = landBeside(*itemBase->parentContainer);
+  if (!land) return;
+  // Where it comes to rest: it may still hop there.
+  const float x = itemBase->parentContainer->position().x + itemBase->targetPosition.x;
+  float from = x - spumeScale / 2;
+  float to = x + spumeScale / 2;
+  if (x >= land->max.x) from = std::max(from, land->max.x);
+  if (x <= land->min.x) to = std::min(to, land->min.x);
+  leftRingX = std::clamp(leftRingX, from - x, 0.F);
+  rightRingX = std::clamp(rightRingX, 0.F, std::max(to - x, 0.F));
+  if (!spume) return;
+  spumeScale = std::max(to - from, 0.F);
+  spume->setLocalX((from + to) / 2 - x);
 }
 
 void LifeBelt::FindRestingHeight() {
@@ -109,8 +140,8 @@ void LifeBelt::FindRestingHeight() {
 void LifeBelt::Rest() {
   if (spume) spume->setLocalScaleX(spumeScale);
   if (Swims()) {
-    if (waterRingLeft) waterRingLeft->object()->setLocalX(-waterRingPos);
-    if (waterRingRight) waterRingRight->object()->setLocalX(waterRingPos);
+    if (waterRingLeft) waterRingLeft->object()->setLocalX(leftRingX);
+    if (waterRingRight) waterRingRight->object()->setLocalX(rightRingX);
     PlayWaterRing();
   }
   if (Sinks()) itemBase->object()->setLocalY(0);
@@ -185,8 +216,8 @@ void LifeBelt::playDropAnim() {
   const Seconds spread = 4 * speed;
   itemBase->PlayDropSound();
   tween(spume).scaleX(spumeScale, spread).ease(Ease::outCubic);
-  tween(waterRingLeft).moveLocalX(-waterRingPos, spread).ease(Ease::outCubic);
-  tween(waterRingRight).moveLocalX(waterRingPos, spread).ease(Ease::outCubic);
+  tween(waterRingLeft).moveLocalX(leftRingX, spread).ease(Ease::outCubic);
+  tween(waterRingRight).moveLocalX(rightRingX, spread).ease(Ease::outCubic);
   if (dropItem) play(dropParticle);
   if (dropItem || Swims()) play(waterBottomParticle);
   for (ParticleSystem* ring : {waterRingLeft.get(), waterRingRight.get()}) {
@@ -212,6 +243,8 @@ void LifeBelt::AddToActiveVehicle(VehicleBase* vehicleBase) {
     tween(waterBottomParticle).moveLocalY(bubbleRise, 1.5s).ease(Ease::outCubic);
   }
   FitEffects();
+  leftRingX = -waterRingPos;
+  rightRingX = waterRingPos;
   const Vec3 hull = vehicleBase->position();
   object()->setPosition({hull.x, World::waterway - vehicleBase->waterwayOffset, hull.z});
   SetTargetPosition();

@@ -38,6 +38,8 @@ class LifeBelt : public Component {
   bool Swims() const;
   bool Sinks() const;
   void FitEffects();
+  /// By a shore, cuts the foam and the ripples short of the land.
+  void KeepToWater();
   void FindRestingHeight();
   void Rest();
   void Enter();
@@ -54,6 +56,8 @@ class LifeBelt : public Component {
   float maxHolderPosition = 0;  // The low point of a bob.
   float spumeScale = 0;
   float waterRingPos = 0;
+  float leftRingX = 0;  // Where the ripples spread to, short of the land.
+  float rightRingX = 0;
   bool dropItem = false;       // It falls in from above.
   bool ripplesCulled = false;  // Its looping ripples were stilled out of sight, and play again in sight.
 };

@@ -32,6 +32,10 @@ void LevelOverviewSky::update() {
   if (rotatable) object()->setLocalAngle(object()->localAngle() - degreesPerFrame);
 }
 
+RINGLAND_COMPONENT(SkyLevel);
+
+void SkyLevel::lateUpdate() { object()->setAngle(0); }
+
 RINGLAND_COMPONENT(LevelMenu);
 
 void LevelMenu::describe(Fields& fields) {

@@ -18,6 +18,12 @@ class LevelOverviewSky : public Component {
   void update() override;
 };
 
+/// A cloud, a balloon or a flock of gulls in that sky: it goes round with it, but stays level.
+class SkyLevel : public Component {
+ public:
+  void lateUpdate() override;
+};
+
 /// The wheel of countries. Its centre lies below the screen, and one entry is on show at a time.
 class LevelMenu : public TouchControllerBase {
  public:

@@ -201,6 +201,11 @@ void World::SaveCameraPosition() {
 }
 
 ItemBase* World::GetItemInstance(std::string_view itemName) {
+  // Templates that were renamed, under the names that older saves and post still use.
+  static constexpr std::pair<std::string_view, std::string_view> renamed[] = {{"hallig_toolbox", "box_tools"}};
+  for (const auto& [before, now] : renamed) {
+    if (itemName == before) itemName = now;
+  }
   const auto found = itemStorage.find(itemName);
   return instantiateAs<ItemBase>(found == itemStorage.end() ? nullptr : found->second.get(), itemName);
 }

@@ -2,9 +2,11 @@
 #include "interaction/Drawn.h"
 #include "interaction/LifeBelt.h"
 #include "interaction/Yard.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/ParticleSystem.h"
 #include "world/DisposableParticle.h"
 #include "world/ItemActions.h"
+#include "world/World.h"
 
 namespace ringland {
 namespace {
@@ -247,6 +249,26 @@ TEST(Water, NothingComesToLieOnTheEdgeOfTheQuay) {
     EXPECT_GT(std::abs(ball->position().x - Yard::quay), ball->halfWidth) << x;
     EXPECT_EQ(ball->position().x < Yard::quay, play.containerOf("beach_ball") == "Ground") << x;
   }
+}
+
+TEST(Water, ByTheShoreTheFoamAndTheRipplesStayOffTheLand) {
+  Play play("India");
+  play.look("elephant");
+  const Ref<ItemBase> elephant = Play::item("elephant");
+  const float shore = elephant->parentContainer->get<Collider>()->bounds().max.x;
+  play.look(shore);
+  // Just off the beach: foam as wide as the elephant's would reach far over the sand.
+  const Vec2 way(shore + elephant->halfWidth + 0.5F - elephant->position().x,
+                 World::waterline + 2 - elephant->position().y);
+  play.drag(elephant, Point(elephant).shifted(way.x, way.y));
+  play.wait(3s);
+  ASSERT_TRUE(elephant->parentContainer->Is(Container::ContainerType::water));
+  const LifeBelt& belt = *elephant->portableItem->lifeBelt;
+  const float foamWidth = belt.spume->localScale().x;
+  EXPECT_GE(belt.spume->position().x - foamWidth / 2, shore - 0.01F);
+  EXPECT_GT(foamWidth, elephant->size.x);
+  EXPECT_GE(belt.waterRingLeft->position().x, shore - 0.01F);
+  EXPECT_GT(belt.waterRingRight->position().x, elephant->position().x + elephant->halfWidth / 2);
 }
 
 TEST(Water, RipplesRestWellOutOfSightAndComeBackBeforeTheyAreSeen) {

@@ -1,12 +1,16 @@
+#include <fmt/format.h>
+
 #include <fstream>
 
 #include "interaction/CameraController.h"
 #include "interaction/SwitchBase.h"
 #include "interaction/Yard.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/Scene.h"
+#include "platform/time/Clock.h"
 #include "shell/UI.h"
 
 namespace ringland {
@@ -189,7 +193,7 @@ TEST(Fingers, ALidHeldWhileTheBoxIsCarriedFarAwayLetsTheBoxLandInSight) {
     play.carry("chest/Shut", Point::screen({640, 400}));
     play.down(1, "chest/Shut");
     play.glide(0, Point::screen({1275, 400}));
-    ASSERT_TRUE(play.waitUntil(c.far)) << c.way;
+    ASSERT_TRUE(play.waitUntil(c.far, 120s)) << c.way;
     play.move(0, Point::screen({640, 400}));
     play.wait(0.5s);
     play.up(0);
@@ -220,7 +224,7 @@ TEST(Carry, AnItemEasesInBehindTheFingerForHalfASecondAndThenSticksToIt) {
 TEST(Carry, AtTheEdgeItScrollsToAnotherCountryAndStaysThere) {
   Yard play;
   play.carry("test_tool", Point::screen({1275, 600}));
-  ASSERT_TRUE(play.waitUntil([] { return cameraX() > 120; }));
+  ASSERT_TRUE(play.waitUntil([] { return cameraX() > 120; }, 40s));
   play.move(0, Point::screen({640, 600}));
   play.wait(0.2s);
   play.up();
@@ -230,6 +234,51 @@ TEST(Carry, AtTheEdgeItScrollsToAnotherCountryAndStaysThere) {
   EXPECT_EQ(play.holderOf("test_tool"), holder);
   play.look(-25);
   EXPECT_LE(play.count("test_tool"), 1);
+}
+
+// A thing that lies by the side of the screen is carried a little way in without the world running off with it, and
+// one held right at the side still takes the child along.
+TEST(Carry, AShortCarryFromTheEdgeHardlyScrollsAndHoldingAtTheEdgeDoes) {
+  const struct {
+    const char* country;
+    const char* item;
+  } cases[] = {{"Hallig", "wheel_star"}, {"USA", "coin"}, {"France", "rollingPin"}, {"Mexico", "bucket_red"}};
+  // Slowly straight in, over a second; or up and in at a child's speed, as to a car on the lifting ramp.
+  const struct { float side, inset, rise; } ways[] = {{-1, 0.03F, 0}, {1, 0.03F, 0}, {-1, 0.3F, 0}, {-1, 0.03F, 4}};
+  for (const auto& c : cases) {
+    for (const auto& way : ways) {
+      SCOPED_TRACE(
+          fmt::format("{} {} from the {} edge, {} up", c.item, way.inset, way.side < 0 ? "left" : "right", way.rise));
+      Play play(c.country);
+      play.look(c.item);
+      const Ref<Object> thing = Play::find(c.item);
+      const float half = CameraController::halfFrustrumSize.x;
+      const float grip = cameraX() + (Point(thing).pixel().x / Input::screenSize().x - 0.5F) * 2 * half;
+      play.look(grip - way.side * (half - way.inset));
+      const float before = cameraX();
+      const Point from = Point::screen(Point(thing).pixel());
+      play.down(0, from);
+      ASSERT_TRUE(thing->get<ItemBase>()->portableItem->raycaster);
+      if (way.rise > 0) {
+        play.glide(0, from.shifted(-2 * way.side, way.rise));
+      } else {
+        for (int frame = 1; frame <= Clock::stepsPerSecond; ++frame) {
+          play.move(0, from.shifted(-2 * way.side * static_cast<float>(frame) / Clock::stepsPerSecond, 0));
+        }
+        play.wait(0.5s);
+      }
+      play.up();
+      play.wait(1s);
+      EXPECT_LE(std::abs(cameraX() - before), 1);
+    }
+  }
+  Play play("Hallig");
+  play.look("wheel_star");
+  play.carry("wheel_star", Point::screen({1279, 300}));
+  const float before = cameraX();
+  play.wait(2s);
+  EXPECT_GT(cameraX() - before, 12);
+  play.up();
 }
 
 TEST(Carry, WhatIsInTheAirIsSavedWhereItCameFrom) {

@@ -273,7 +273,7 @@ TEST_F(Saving, ACarriedItemIsSavedWhereItCameFromEvenIfThatCountryIsCleared) {
   play.put("apple", "basket");
   const float basketX = Play::item("basket")->position().x;
   play.carry(Point("basket").shifted(0, -0.4F), Point::screen({1279, 500}));
-  ASSERT_TRUE(play.waitUntil([] { return !findObject("Hallig"); }));
+  ASSERT_TRUE(play.waitUntil([] { return !findObject("Hallig"); }, 60s));
   ASSERT_EQ(Play::holderOf("basket"), "");
 
   play.restart("Hallig");

@@ -192,6 +192,21 @@ TEST_P(ShippedCountry, RoughPlayBreaksNothing) {
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedCountry, testing::ValuesIn(countryNames),
                          [](const auto& country) { return country.param; });
 
+TEST(ToolBox, ClanksWhenSomethingGoesInAndOldSavesStillHaveIt) {
+  Play play("Hallig");
+  play.look("box_tools");
+  Play::sounds();
+  play.put("wheel_road", "box_tools");
+  EXPECT_EQ(Play::holderOf("wheel_road"), "box_tools");
+  EXPECT_THAT(Play::sounds(), testing::Contains("toolBoxDrop"));
+
+  // It was saved under another name before.
+  ItemBase* box = World::instance->GetItemInstance("hallig_toolbox");
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->name(), "box_tools");
+  destroy(box->object());
+}
+
 TEST(ShippedWorld, IsWellStocked) {
   std::size_t total = 0;
   std::set<std::string> kinds, inhabitants;

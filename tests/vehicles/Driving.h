@@ -38,10 +38,16 @@ inline bool comeToRest(Play& play) {
   return stopped && glm::length(Vehicles::activeVehicle->body->velocity()) < 0.1F;
 }
 
-/// Lifts a rider out by the face and lets go beside the vehicle.
+/// Lifts a rider out by the face and lets go beside the vehicle, on the side where no other vehicle stands.
 inline void takeOut(Play& play, const std::string& rider) {
   const Point face = Point(rider + "/Mouth").shifted(0, 0.1F);
-  play.drag(face, face.shifted(-8, 0));
+  const ItemBase* seated = Play::item(rider);
+  const float x = seated->position().x;
+  const bool crowded = std::ranges::any_of(Play::items(), [&](const ItemBase* item) {
+    return item->get<VehicleBase>() && item != seated->Holder() && item->position().x < x &&
+           item->position().x > x - 16;
+  });
+  play.drag(face, face.shifted(crowded ? 8 : -8, 0));
   play.wait(2s);
 }
 

@@ -5,6 +5,7 @@
 #include "persistence/WorldDataService.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
 #include "play/Invariants.h"
 #include "shell/UI.h"
@@ -74,6 +75,36 @@ TEST_P(EveryVehicle, DrivesBothWaysStopsAndIsStillThereAfterARestart) {
   EXPECT_EQ(Play::count(name), 1);
   EXPECT_EQ(Play::count(driver), 1);
   EXPECT_LT(glm::distance(Play::item(name)->position(), parked), 0.3);
+}
+
+// A child holds a figure by its middle and lets go somewhere over the middle of the vehicle, not over one seat or
+// another.
+TEST_P(EveryVehicle, AFigureLetGoOverItsMiddleTakesTheWheel) {
+  const std::string name = GetParam();
+  for (const Vec2 aside : {Vec2(0, 0), Vec2(-0.6F, 0), Vec2(0.6F, 0), Vec2(0, 0.8F)}) {
+    SCOPED_TRACE(fmt::format("{:+} {:+}", aside.x, aside.y));
+    Play play;
+    play.look(name);
+    const auto* vehicle = Play::get<VehicleBase>(name);
+    const Ref<ItemBase> person = bystander(vehicle);
+    play.look((person->position().x + vehicle->position().x) / 2);
+    const Vec2 middle = Play::find(name + "/Holder/Touch")->get<Collider>()->bounds().center() + aside;
+    play.drag(person, Point::world(middle.x, middle.y));
+    play.wait(1s);
+    ASSERT_TRUE(person);
+    EXPECT_EQ(person->parentContainer, vehicle->driverSeat)
+        << person->name() << " is in " << (person->parentContainer ? person->parentContainer->name() : "nothing");
+    EXPECT_EQ(Vehicles::activeVehicle, vehicle);
+  }
+  // The other seats still take whoever is let go right over them.
+  Play play;
+  play.look(name);
+  for (Container* seat : Play::get<VehicleBase>(name)->object()->allBelow<Container>()) {
+    if (!seat->Is(Container::ContainerType::seat) || seat == Play::get<VehicleBase>(name)->driverSeat) continue;
+    const std::string rider = seatSomeone(play, name, seat->name());
+    play.wait(1s);
+    EXPECT_EQ(Play::item(rider)->parentContainer, seat) << rider << " is not in " << seat->name();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryVehicle,

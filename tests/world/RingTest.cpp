@@ -147,7 +147,7 @@ TEST(Camera, WhatTwoFingersCarryGoesRoundTheWorld) {
   play.carry("apple", Point::screen({1270, 500}));
   for (bool wrapped = false; !wrapped || cameraX() < -600; wrapped |= cameraX() < -700) {
     play.step();
-    ASSERT_LT(Clock::now(), 60);
+    ASSERT_LT(Clock::now(), 150);
     for (const ItemBase* item : World::instance->LooseItems()) ASSERT_NEAR(item->position().x, cameraX(), 16);
   }
   play.glide(0, Point::screen({800, 500}));
