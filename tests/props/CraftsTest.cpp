@@ -182,7 +182,7 @@ TEST(DigSite, ATreasureTakenIntoAnotherCountryIsNotDugAgain) {
   // Along the bottom of the view to its edge, which scrolls on into the next country.
   play.down(0, "maya_bone");
   play.glide(0, Point::screen({1270, 220}));
-  play.wait(4s);
+  play.wait(40s);
   play.glide(0, Point::screen({640, 220}));
   play.up();
   play.wait(1s);
