@@ -58,7 +58,9 @@ bool anyTroughSown(const std::string& bed) {
 bool play(Play& play, const Pair& pair) {
   const std::string thing = thingNear(play, pair);
   uncover(play, thing);
-  const std::string partner = id(Play::find(pair.partner));
+  const Object* partnerObject = Play::find(pair.partner);
+  if (!partnerObject) return false;
+  const std::string partner = id(partnerObject);
   // Both on screen, well away from the edges, where a carry would scroll the world.
   play.look((Play::find(thing)->position().x + Play::find(partner)->position().x) / 2);
   const Ref<Object> carried = Play::find(thing);
