@@ -7,6 +7,7 @@
 #include "props/Fire.h"
 #include "props/Music.h"
 #include "props/Plants.h"
+#include "props/Trees.h"
 #include "world/Container.h"
 #include "world/Country.h"
 #include "world/Cover.h"
@@ -16,7 +17,7 @@ namespace ringland {
 namespace {
 
 /// What the child does with a thing and the partner that lies near it.
-enum class Use { sow, dig, grill, pay, burn, ride, playRecord };
+enum class Use { sow, dig, grill, pay, burn, fellAndBurn, ride, playRecord };
 
 struct Pair {
   const char* country;
@@ -24,6 +25,7 @@ struct Pair {
   float at;  ///< Where the thing lies, from the country's middle: of several of its name, the nearest.
   const char* partner;
   Use use;
+  const char* tree = nullptr;  ///< What the saw fells into logs for the fire.
 };
 
 std::string id(const Object* object) { return "#" + std::to_string(object->id()); }
@@ -99,6 +101,19 @@ bool play(Play& play, const Pair& pair) {
     case Use::burn:
       play.drag(thing, partner);
       return Play::holderOf(thing) == pair.partner && Play::get<Fire>(partner)->fireState == Fire::FireState::on;
+    case Use::fellAndBurn: {
+      const auto* tree = Play::get<Tree>(pair.tree);
+      play.look(tree->position().x);
+      play.carry(thing, Point(tree).shifted(1, 0.6F));
+      const bool felled = play.waitUntil([&] { return tree->growthPhase == GrowingItem::GrowthPhase::crump; }, 3s);
+      backHome();
+      play.wait(1s);
+      if (!felled) return false;
+      const std::string log = id(Play::find("firewood"));
+      play.look((Play::find(log)->position().x + Play::find(partner)->position().x) / 2);
+      play.drag(log, partner);
+      return Play::holderOf(log) == pair.partner && Play::get<Fire>(partner)->fireState == Fire::FireState::on;
+    }
     case Use::ride: {
       // Held by its middle, with its feet on the saddle.
       const auto& seats = Play::item(partner)->containerList;
@@ -130,6 +145,7 @@ const Pair pairs[] = {
     {"India", "coin", 3.4F, "candyMachine", Use::pay},
     {"USA", "firewood", -98, "campfire", Use::burn},
     {"Fiji", "firewood", -29.8F, "campfire", Use::burn},
+    {"Hallig", "chainsaw", 33.2F, "campfire", Use::fellAndBurn, "apple_tree"},
     {"USA", "vinylrecord_yellow", 67.3F, "record_player", Use::playRecord},
     {"Hallig", "hinnerk", 13.8F, "horse", Use::ride},
     {"USA", "winona", -91.7F, "horse", Use::ride},
