@@ -6,6 +6,7 @@
 #include "props/Cooking.h"
 #include "props/Fire.h"
 #include "props/Music.h"
+#include "props/Office.h"
 #include "props/Plants.h"
 #include "props/Trees.h"
 #include "world/Container.h"
@@ -17,7 +18,7 @@ namespace ringland {
 namespace {
 
 /// What the child does with a thing and the partner that lies near it.
-enum class Use { sow, dig, grill, pay, burn, fellAndBurn, ride, playRecord };
+enum class Use { sow, dig, grill, pay, burn, fellAndBurn, ride, playRecord, print };
 
 struct Pair {
   const char* country;
@@ -122,6 +123,15 @@ bool play(Play& play, const Pair& pair) {
       play.drag(thing, Point::world(seat->position().x, seat->position().y + grip));
       return Play::holderOf(thing) == pair.partner;
     }
+    case Use::print: {
+      // The paper is taken out, fed in again, and the printer tapped.
+      play.drag(thing, Point(partner).shifted(-3, -0.5F));
+      play.drag(thing, partner + "/PaperTray");
+      play.tap(partner);
+      const auto& printed = Play::get<Printer>(partner)->pullout->items;
+      return Play::holderOf(thing) == pair.partner && printed.size() == 1 &&
+             printed[0]->name().starts_with("printout_");
+    }
     case Use::playRecord:
       play.drag(thing, partner);
       return Play::get<Vinylplayer>(partner)->playingRecord() == pair.thing;
@@ -147,6 +157,7 @@ const Pair pairs[] = {
     {"Fiji", "firewood", -29.8F, "campfire", Use::burn},
     {"Hallig", "chainsaw", 33.2F, "campfire", Use::fellAndBurn, "apple_tree"},
     {"USA", "vinylrecord_yellow", 67.3F, "record_player", Use::playRecord},
+    {"USA", "printer_paper", 24, "printer", Use::print},
     {"Hallig", "hinnerk", 13.8F, "horse", Use::ride},
     {"USA", "winona", -91.7F, "horse", Use::ride},
     {"USA", "mei", -62.5F, "dinosaur", Use::ride},
