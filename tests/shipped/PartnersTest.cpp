@@ -35,12 +35,17 @@ std::string id(const Object* object) { return "#" + std::to_string(object->id())
 std::string thingNear(Play& play, const Pair& pair) {
   const auto& containers = World::instance->activeCountry->containerList;
   const Container* ground = *std::ranges::find(containers, Container::ContainerType::ground, &Container::containerType);
-  play.look(ground->position().x + pair.at);
+  const float x = ground->position().x + pair.at;
+  play.look(x);
   play.wait(0.5s);
-  const Object* thing = Play::find(pair.thing);
-  if (!thing)
-    throw std::runtime_error(fmt::format("there is no {} near {}", pair.thing, ground->position().x + pair.at));
-  return id(thing);
+  // Hidden ones too: what lies in a shut chest.
+  const ItemBase* thing = nullptr;
+  const auto distance = [x](const ItemBase* item) { return std::abs(item->position().x - x); };
+  for (const ItemBase* item : Play::items()) {
+    if (item->name() == pair.thing && (!thing || distance(item) < distance(thing))) thing = item;
+  }
+  if (!thing) throw std::runtime_error(fmt::format("there is no {} near {}", pair.thing, x));
+  return id(thing->object());
 }
 
 /// Opens a shut chest or box around it.
@@ -95,7 +100,7 @@ bool play(Play& play, const Pair& pair) {
     case Use::pay: {
       const Object* tray = Play::find(partner + "/Tray");
       // By its upper rim, which stands out of a purse or a chest.
-      play.drag(Point(thing).shifted(0, 0.4F), partner + "/Slot");
+      play.drag(Point(thing).shifted(0, 0.25F), partner + "/Slot");
       play.wait(0.5s);
       return !carried && tray->children().size() == 1;
     }
@@ -153,6 +158,7 @@ const Pair pairs[] = {
     {"USA", "coin", 76.4F, "vendingMachine", Use::pay},
     {"USA", "coin", -15.2F, "vendingMachine", Use::pay},
     {"India", "coin", 3.4F, "candyMachine", Use::pay},
+    {"Fiji", "coin", -4, "candyMachine", Use::pay},
     {"USA", "firewood", -98, "campfire", Use::burn},
     {"Fiji", "firewood", -29.8F, "campfire", Use::burn},
     {"Hallig", "chainsaw", 33.2F, "campfire", Use::fellAndBurn, "apple_tree"},
