@@ -18,7 +18,7 @@ namespace ringland {
 namespace {
 
 /// What the child does with a thing and the partner that lies near it.
-enum class Use { sow, dig, grill, pay, burn, fellAndBurn, ride, playRecord, print };
+enum class Use { sow, dig, grill, cook, pay, burn, fellAndBurn, ride, playRecord, print };
 
 struct Pair {
   const char* country;
@@ -26,7 +26,7 @@ struct Pair {
   float at;  ///< Where the thing lies, from the country's middle: of several of its name, the nearest.
   const char* partner;
   Use use;
-  const char* tree = nullptr;  ///< What the saw fells into logs for the fire.
+  const char* other = nullptr;  ///< The tree that the saw fells into logs, or the food cooked in the pan.
 };
 
 std::string id(const Object* object) { return "#" + std::to_string(object->id()); }
@@ -97,6 +97,17 @@ bool play(Play& play, const Pair& pair) {
       play.wait(4s);
       return Play::holderOf(thing) == pair.partner && Play::get<Grill>(partner)->isActive &&
              Play::get<SpriteRenderer>(thing + "/Browned")->color.a > 0.5F;
+    case Use::cook: {
+      // The pan on the hob, something in it, and the hob lit.
+      play.drag(thing, partner + "/LeftPlate");
+      const std::string food = id(Play::find(pair.other));
+      play.look((Play::find(food)->position().x + Play::find(partner)->position().x) / 2);
+      play.drag(food, thing + "/Inside");
+      play.tap(partner + "/Touch");
+      play.wait(3.5s);
+      const auto& cooked = Play::get<Container>(thing + "/Inside")->items;
+      return Play::holderOf(thing) == pair.partner && cooked.size() == 1 && cooked[0]->name() == "meal";
+    }
     case Use::pay: {
       const Object* tray = Play::find(partner + "/Tray");
       // By its upper rim, which stands out of a purse or a chest.
@@ -108,7 +119,7 @@ bool play(Play& play, const Pair& pair) {
       play.drag(thing, partner);
       return Play::holderOf(thing) == pair.partner && Play::get<Fire>(partner)->fireState == Fire::FireState::on;
     case Use::fellAndBurn: {
-      const auto* tree = Play::get<Tree>(pair.tree);
+      const auto* tree = Play::get<Tree>(pair.other);
       play.look(tree->position().x);
       play.carry(thing, Point(tree).shifted(1, 0.6F));
       const bool felled = play.waitUntil([&] { return tree->growthPhase == GrowingItem::GrowthPhase::crump; }, 3s);
@@ -154,6 +165,7 @@ const Pair pairs[] = {
     {"USA", "sand_spade", 45.6F, "sandpile", Use::dig},
     {"USA", "sausage", -86.3F, "grill", Use::grill},
     {"Fiji", "grillFish", -25.9F, "grill", Use::grill},
+    {"Mexico", "pan", 30.4F, "mexico_stove", Use::cook, "corn"},
     {"France", "coin", -9.8F, "candyMachine", Use::pay},
     {"USA", "coin", 76.4F, "vendingMachine", Use::pay},
     {"USA", "coin", -15.2F, "vendingMachine", Use::pay},
