@@ -164,7 +164,7 @@ const Pair pairs[] = {
     {"Mexico", "sand_spade", -71, "sandpyramid", Use::dig},
     {"USA", "sand_spade", 45.6F, "sandpile", Use::dig},
     {"USA", "sausage", -86.3F, "grill", Use::grill},
-    {"Fiji", "grillFish", -25.9F, "grill", Use::grill},
+    {"Fiji", "grillFish", -25.9F, "fiji_grill", Use::grill},
     {"Mexico", "pan", 30.4F, "mexico_stove", Use::cook, "corn"},
     {"France", "coin", -9.8F, "candyMachine", Use::pay},
     {"USA", "coin", 76.4F, "vendingMachine", Use::pay},
