@@ -26,6 +26,8 @@ using Disk = std::map<std::string, std::string>;
 
 const std::string mainFile = "World.dat", autosave = "World_autosave.dat", lastSession = "World_lastsession.dat";
 const std::string version = "Version.dat";
+/// Stands for a link to a file that is not there.
+const std::string danglingLink = "<a link to nowhere>";
 
 /// A data folder that outlasts the runs of one test. Worlds are told apart by where their apple lies.
 class Saving : public testing::Test {
@@ -51,10 +53,19 @@ class Saving : public testing::Test {
     for (const auto& entry : fs::directory_iterator(folder)) files[entry.path().filename()] = Files::read(entry).bytes;
     return files;
   }
-  void setDisk(const Disk& files) const {
+  /// All files written at the same moment, but `newest` a second later.
+  void setDisk(const Disk& files, const std::string& newest = "") const {
     fs::remove_all(folder);
     fs::create_directories(folder);
-    for (const auto& [name, bytes] : files) std::ofstream(folder / name, std::ios::binary) << bytes;
+    const auto now = fs::file_time_type::clock::now();
+    for (const auto& [name, bytes] : files) {
+      if (bytes == danglingLink) {
+        fs::create_symlink(folder / "gone", folder / name);
+        continue;
+      }
+      std::ofstream(folder / name, std::ios::binary) << bytes;
+      fs::last_write_time(folder / name, name == newest ? now + 1s : now);
+    }
   }
 
   /// The apple is at x 1 in the main file, at 2 in the autosave and at 3 in the last session's copy.
@@ -67,8 +78,8 @@ class Saving : public testing::Test {
     }
     return files;
   }
-  float loadedFrom(const Disk& files) const {
-    setDisk(files);
+  float loadedFrom(const Disk& files, const std::string& newest = "") const {
+    setDisk(files, newest);
     const Play play = start();
     return appleX();
   }
@@ -97,14 +108,24 @@ TEST_F(Saving, TheFirstSoundCopyIsLoadedAndRepairsTheOthers) {
     std::vector<std::string> removed;
     float apple;
     std::vector<std::string> alike;
+    std::string newest;
   } cases[] = {
       {{}, {}, 1, {mainFile, lastSession}},
+      // After a crash: the autosave is newer than the last final save.
+      {{}, {}, 2, {autosave, mainFile, lastSession}, autosave},
+      {{{autosave, "junk"}}, {}, 1, {mainFile, autosave, lastSession}, autosave},
+      {{{autosave, "junk"}, {mainFile, ""}}, {}, 3, {lastSession, mainFile, autosave}, autosave},
+      {{}, {}, 1, {mainFile, lastSession}, lastSession},
       {{{mainFile, "junk"}}, {}, 2, {autosave, mainFile, lastSession}},
       {{{mainFile, ""}, {autosave, good.at(autosave).substr(0, 900)}}, {}, 3, {lastSession, mainFile, autosave}},
       {{{mainFile, ""}}, {autosave}, 3, {lastSession, mainFile, autosave}},
       {{}, {autosave, lastSession, "FactorySetting.dat"}, 1, {mainFile, autosave, lastSession}},
+      {{}, {lastSession}, 1, {mainFile, lastSession}},
       {{{mainFile, ""}, {autosave, ""}, {lastSession, ""}}, {}, fresh},
-      {{}, {mainFile}, fresh},
+      {{}, {mainFile}, 2, {autosave, mainFile, lastSession}},
+      {{{mainFile, danglingLink}}, {}, 2, {autosave, mainFile, lastSession}},
+      {{{autosave, ""}}, {mainFile}, 3, {lastSession, mainFile, autosave}},
+      {{{version, serialize(VersionData{9})}}, {mainFile}, fresh},
       {{}, {version}, fresh},
       {{{version, serialize(VersionData{9})}}, {}, fresh},
       {{{version, serialize(VersionData{11})}}, {}, 1},
@@ -116,7 +137,7 @@ TEST_F(Saving, TheFirstSoundCopyIsLoadedAndRepairsTheOthers) {
     Disk files = c.changed;
     files.insert(good.begin(), good.end());
     for (const auto& name : c.removed) files.erase(name);
-    EXPECT_EQ(loadedFrom(files), c.apple);
+    EXPECT_EQ(loadedFrom(files, c.newest), c.apple);
 
     Disk after = disk();
     EXPECT_EQ(after.size(), good.size());
@@ -147,7 +168,7 @@ TEST_F(Saving, TheLogTellsWhatWasWrongWithEachCopy) {
       {{{mainFile, "junk"}, {autosave, cut}, {lastSession, "junk"}}, {}, {first, second, "***********"}},
       {{{mainFile, "junk"}, {autosave, cut}}, {lastSession}, {first, "No World_lastsession ----> "}},
       {{{mainFile, "junk"}}, {autosave}, {"No World_autosave ----> ", "02. " + failure("junk")}},
-      {{}, {mainFile}, {"No World ----> "}},
+      {{}, {mainFile}, {"No World ----> ", "01. the file is missing"}},
   };
   Log::setQuiet(false);
   for (const auto& c : cases) {

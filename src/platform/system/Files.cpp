@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "platform/system/Log.h"
 
@@ -99,6 +100,14 @@ Files::Contents Files::read(const fs::path& file) {
 }
 
 bool Files::exists(const fs::path& file) { return call(::access, file.c_str(), F_OK) == 0 || !meansMissing(errno); }
+
+bool Files::isNewer(const fs::path& file, const fs::path& other) {
+  struct stat mine {
+  }, theirs{};
+  if (call(::stat, file.c_str(), &mine) < 0 || call(::stat, other.c_str(), &theirs) < 0) return false;
+  const auto time = [](const struct stat& info) { return std::pair(info.st_mtim.tv_sec, info.st_mtim.tv_nsec); };
+  return time(mine) > time(theirs);
+}
 
 bool Files::write(const fs::path& file, std::string_view bytes) {
   const fs::path temporary = file.string() + ".tmp";
