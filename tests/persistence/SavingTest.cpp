@@ -260,6 +260,33 @@ TEST_F(Saving, AWorldThatCannotBeReadJustNowIsNotOverwritten) {
   EXPECT_TRUE(disk().at(mainFile) == good.at(mainFile));
 }
 
+TEST_F(Saving, ASaveNeverWritesThroughALinkNorIntoALeftOverFile) {
+  Disk files = threeWorlds();
+  files.erase(lastSession);
+  setDisk(files);
+  const fs::path outside = folder.string() + "-outside";
+  std::ofstream(outside) << "not the game's";
+  for (const auto& name : {mainFile, autosave, lastSession, std::string("PostOfficeBox.dat")}) {
+    fs::create_symlink(outside, folder / (name + ".tmp"));
+  }
+  std::ofstream(folder / "RenewableContainer.dat.tmp") << "left over from a save that was cut short";
+
+  Play play = start();
+  moveApple(7);
+  WorldDataService::AutoSave();
+  EXPECT_TRUE(disk().at(autosave) == serialize(*WorldDataService::data));
+  PostOffice::AddItem("box", "apple");
+  play.focus(false);
+  const Disk after = disk();
+  EXPECT_TRUE(after.at(mainFile) == serialize(*WorldDataService::data));
+  EXPECT_TRUE(after.at(lastSession) == files.at(mainFile));
+  EXPECT_TRUE(after.at("RenewableContainer.dat") == serialize(*RenewableItemStorage::data));
+  EXPECT_THAT(DataFolder::load<PostBoxData>("/PostOfficeBox.dat")->boxContent, testing::ElementsAre("apple"));
+  EXPECT_EQ(Files::read(outside).bytes, "not the game's");
+  fs::remove(outside);
+  for (const auto& [name, bytes] : after) EXPECT_FALSE(name.ends_with(".tmp")) << name;
+}
+
 TEST_F(Saving, TheGamePlaysWithoutADataFolder) {
   Play play({.fixture = "ring", .dataFolder = "/dev/null/ringland"});
   play.put("apple", "basket");
