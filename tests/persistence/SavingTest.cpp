@@ -11,9 +11,11 @@
 #include "persistence/WorldCheck.h"
 #include "persistence/WorldDataService.h"
 #include "platform/Engine.h"
+#include "platform/system/FolderLock.h"
 #include "platform/system/Log.h"
 #include "play/Play.h"
 #include "shell/UI.h"
+#include "support/Process.h"
 #include "world/Container.h"
 #include "world/Country.h"
 #include "world/World.h"
@@ -285,6 +287,39 @@ TEST_F(Saving, ASaveNeverWritesThroughALinkNorIntoALeftOverFile) {
   EXPECT_EQ(Files::read(outside).bytes, "not the game's");
   fs::remove(outside);
   for (const auto& [name, bytes] : after) EXPECT_FALSE(name.ends_with(".tmp")) << name;
+}
+
+TEST_F(Saving, ASecondCopyOfTheGameOnOneFolderSaysSoAndTouchesNothing) {
+  { const Play play = start(); }
+  fs::create_directories(folder.string() + "-log");
+  const fs::path log = folder.string() + "-log/log";
+  std::ofstream(folder / "script") << "put apple basket\nfocus off\nquit\n";
+  const auto everything = [&] {
+    std::map<std::string, std::pair<std::string, fs::file_time_type>> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      files[entry.path().filename()] = {Files::read(entry).bytes, entry.last_write_time()};
+    }
+    return files;
+  };
+  const FolderLock first(folder);
+  ASSERT_TRUE(first);
+  const auto before = everything();
+  const std::string game = (App::programFolder() / "ringland").string();
+  const std::string player = (App::programFolder() / "ringland-play").string();
+  const std::string commands[] = {
+      fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY '{}' --country Hallig --data '{}'", game, folder.string()),
+      fmt::format("'{}' --country Hallig --data '{}' '{}'", player, folder.string(), (folder / "script").string()),
+  };
+
+  for (const auto& command : commands) {
+    SCOPED_TRACE(command);
+    EXPECT_EQ(Process(fmt::format("{} 2>'{}'", command, log.string())).wait(), 1);
+    const std::string said = Files::read(log).bytes;
+    EXPECT_THAT(said, testing::HasSubstr("another copy of the game is playing with the world in " + folder.string()));
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_TRUE(everything() == before);
+  }
+  fs::remove_all(log.parent_path());
 }
 
 TEST_F(Saving, TheGamePlaysWithoutADataFolder) {
