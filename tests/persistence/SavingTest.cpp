@@ -252,6 +252,14 @@ TEST_F(Saving, NoFailingOperationAndNoDeathLosesTheWorld) {
   }
 }
 
+TEST_F(Saving, AFileFarLargerThanAnyWorldIsNotRead) {
+  const Disk good = threeWorlds();
+  setDisk(good);
+  fs::resize_file(folder / mainFile, (64 << 20) + 1);
+  const Play play = start();
+  EXPECT_EQ(appleX(), 2);
+}
+
 TEST_F(Saving, AWorldThatCannotBeReadJustNowIsNotOverwritten) {
   const Disk good = threeWorlds();
   setDisk(good);
