@@ -95,25 +95,30 @@ struct Entry {
 
 constexpr int32_t nullId = 0;
 
-/// Numbers in blocks, so that growing never copies them all; the values of one instance lie together.
-class Values {
+/// A row that grows by blocks, so that growing never copies what it holds, and takes little more than it holds.
+template <class T>
+class Blocks {
  public:
-  /// Room for `count` values in a row, by their first index.
+  /// Room for `count` values that lie together, by the index of the first.
   uint32_t take(size_t count) {
     if (blocks.empty() || used + count > blockSize) {
-      blocks.push_back(std::make_unique<int32_t[]>(blockSize));
+      blocks.push_back(std::make_unique_for_overwrite<T[]>(blockSize));
       used = 0;
     }
     const auto first = static_cast<uint32_t>((blocks.size() - 1) * blockSize + used);
     used += count;
     return first;
   }
-  int32_t* at(uint32_t index) { return &blocks[index / blockSize][index % blockSize]; }
+  void push_back(const T& value) { (*this)[take(1)] = value; }
+  T& operator[](uint32_t index) { return blocks[index / blockSize][index % blockSize]; }
+  const T& operator[](uint32_t index) const { return blocks[index / blockSize][index % blockSize]; }
+  /// The index that the next single value gets, which is also how many there are if all came singly.
+  uint32_t size() const { return blocks.empty() ? 0 : static_cast<uint32_t>((blocks.size() - 1) * blockSize + used); }
 
-  static constexpr size_t blockSize = 4096;
+  static constexpr size_t blockSize = 1024;
 
  private:
-  std::vector<std::unique_ptr<int32_t[]>> blocks;
+  std::vector<std::unique_ptr<T[]>> blocks;
   size_t used = 0;
 };
 
@@ -125,7 +130,7 @@ class Graph {
   void add(int32_t id, const Object& object) {
     require(id != nullId, "an object has no id");
     objects.push_back(object);
-    const auto place = static_cast<uint32_t>(objects.size());
+    const uint32_t place = objects.size();
     if (isLow(id)) {
       require(lowIds[id] == 0, "an id is used twice");
       lowIds[id] = place;
@@ -164,9 +169,9 @@ class Graph {
   const std::string_view bytes;
   int32_t rootId = nullId;
   std::deque<Layout> layouts;
-  Values values;                          ///< The bits of a number, or the id of an object.
-  std::deque<std::deque<Entry>> entries;  ///< By the level of their array; growing moves none of them.
-  std::deque<Object> objects;
+  Blocks<int32_t> values;             ///< The bits of a number, or the id of an object.
+  std::deque<Blocks<Entry>> entries;  ///< By the level of their array; growing moves none of them.
+  Blocks<Object> objects;
 
  private:
   static constexpr size_t typicalObjectSize = 16;
@@ -185,7 +190,8 @@ class Parser {
     parseHeader();
     for (RecordType type = nextRecord(); type != RecordType::messageEnd; type = nextRecord()) parseObject(type, 0);
     graph.index();
-    checkReferences();
+    // Every reference must lead to an object, also those that no record is built from.
+    for (uint32_t i = 0; i < references.size(); ++i) graph[references[i]];
   }
 
  private:
@@ -285,9 +291,10 @@ class Parser {
     const Layout& layout = graph.layouts[*layoutIndex];
     const uint32_t first = graph.values.take(layout.memberOrder.size());
     graph.add(id, {.first = first, .count = *layoutIndex, .kind = Object::instance});
+    // The block stays where it is while members written in place take more.
+    int32_t* const slots = &graph.values[first];
     for (const size_t index : layout.memberOrder) {
-      const int32_t value = parseMember(layout.type->members[index].type.primitive, layout.typed, depth);
-      *graph.values.at(first + index) = value;
+      slots[index] = parseMember(layout.type->members[index].type.primitive, layout.typed, depth);
     }
   }
 
@@ -302,7 +309,11 @@ class Parser {
 
   int32_t parseReference(RecordType type, int depth) {
     if (type == RecordType::null) return nullId;
-    if (type == RecordType::reference) return in.get<int32_t>();
+    if (type == RecordType::reference) {
+      const auto id = in.get<int32_t>();
+      references.push_back(id);
+      return id;
+    }
     return parseObject(type, depth + 1);
   }
 
@@ -322,8 +333,8 @@ class Parser {
     // An element written in place may hold arrays itself, whose entries go to the next level.
     require(arrayLevel < deepestArrayNesting, "arrays are nested too deeply");
     if (graph.entries.size() <= arrayLevel) graph.entries.emplace_back();
-    std::deque<Entry>& entries = graph.entries[arrayLevel];
-    const auto first = static_cast<uint32_t>(entries.size());
+    Blocks<Entry>& entries = graph.entries[arrayLevel];
+    const uint32_t first = entries.size();
     ++arrayLevel;
     int64_t index = 0;
     while (index < length) {
@@ -338,33 +349,18 @@ class Parser {
     --arrayLevel;
     require(index == length, "an array overflows");
     graph.add(id, {.first = first,
-                   .count = static_cast<uint32_t>(entries.size() - first),
+                   .count = entries.size() - first,
                    .length = length,
                    .level = static_cast<uint16_t>(arrayLevel),
                    .kind = Object::array,
                    .element = graph.elementOf(element)});
   }
 
-  /// Every reference must lead to an object, also those that no record is built from.
-  void checkReferences() {
-    for (const Object& object : graph.objects) {
-      if (object.kind == Object::instance) {
-        const Layout& layout = graph.layouts[object.count];
-        for (const size_t index : layout.memberOrder) {
-          const int32_t value = *graph.values.at(object.first + index);
-          if (layout.type->members[index].type.primitive == Primitive::none && value != nullId) graph[value];
-        }
-      } else if (object.kind == Object::array) {
-        const std::deque<Entry>& entries = graph.entries[object.level];
-        for (uint32_t i = object.first; i < object.first + object.count; ++i) graph[entries[i].id];
-      }
-    }
-  }
-
   Graph& graph;
   Cursor in;
   std::set<int32_t> libraries;
   std::map<int32_t, uint32_t> layoutIds;  ///< The objects that describe their class, and the index of its layout.
+  Blocks<int32_t> references;
   size_t arrayLevel = 0;
 };
 
@@ -390,7 +386,7 @@ class Builder {
     require(object.kind == Object::instance && graph.layouts[object.count].type == &type,
             "an object has the wrong class");
     claim(object);
-    return graph.values.at(object.first);
+    return &graph.values[object.first];
   }
 
   /// Before the memory is taken.
@@ -430,16 +426,16 @@ class Builder {
     if (size == 0) return;  // Other writers let all their empty lists share one array.
 
     claim(array);
-    const std::deque<Entry>& entries = graph.entries[array.level];
-    const auto begin = entries.begin() + array.first, end = begin + array.count;
+    const Blocks<Entry>& entries = graph.entries[array.level];
     // Only the first `size` entries are elements, and the entries are in the order of their index.
-    const auto count =
-        static_cast<size_t>(std::find_if(begin, end, [size](const Entry& e) { return e.index >= size; }) - begin);
+    uint32_t count = 0;
+    while (count < array.count && entries[array.first + count].index < size) ++count;
     spend(count * type.elementFootprint);
     type.reserve(list, count);
-    for (auto entry = begin; entry != begin + static_cast<ptrdiff_t>(count); ++entry) {
+    for (uint32_t i = array.first; i < array.first + count; ++i) {
       void* element = type.append(list);
-      type.element ? buildRecord(entry->id, *type.element, element, depth + 1) : buildString(entry->id, element);
+      const int32_t id = entries[i].id;
+      type.element ? buildRecord(id, *type.element, element, depth + 1) : buildString(id, element);
     }
   }
 
