@@ -11,6 +11,7 @@
 #include "persistence/WorldCheck.h"
 #include "persistence/WorldDataService.h"
 #include "platform/Engine.h"
+#include "platform/render/Renderer.h"
 #include "platform/system/FolderLock.h"
 #include "platform/system/Log.h"
 #include "play/Play.h"
@@ -402,6 +403,27 @@ TEST_F(Saving, DispenserCountsAndMailOutlastTheRun) {
   World::ResetPostBox();
   play.restart();
   EXPECT_TRUE(PostOffice::data->boxContent.empty());
+}
+
+TEST(Mail, ABagOfManyThingsArrivesStackedAsIfEachHadBeenPutInAlone) {
+  Play play;
+  play.look("post_box");
+  PostOffice::data->senderID = "elsewhere";
+  PostOffice::data->boxContent.assign(40, "cookie");
+  play.tap("post_box/Shut");
+  Container& box = *Play::item("post_box")->containerList.at(0);
+  ASSERT_EQ(box.items.size(), 40U);
+  ASSERT_EQ(box.containerData->items.size(), 40U);
+  const auto stacking = [&box] {
+    std::vector<std::pair<float, int>> places;
+    for (const ItemBase* item : box.items)
+      places.emplace_back(item->object()->localPosition().z, item->sortingGroup->order);
+    return places;
+  };
+  const auto delivered = stacking();
+  box.ResortItems(nullptr);
+  EXPECT_EQ(stacking(), delivered);
+  EXPECT_NE(delivered.front(), delivered.back());
 }
 
 }  // namespace
