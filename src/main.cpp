@@ -6,6 +6,8 @@
 #include "platform/App.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Window.h"
+#include "platform/system/FolderLock.h"
+#include "platform/system/System.h"
 #include "shell/Start.h"
 
 namespace {
@@ -33,7 +35,13 @@ Arguments parse(std::span<char*> words) {
   return arguments;
 }
 
-void play(const Arguments& arguments) {
+int play(const Arguments& arguments) {
+  const FolderLock lock(arguments.app.dataFolder);
+  if (!lock) {
+    std::fprintf(stderr, "Ringland: %s\n", FolderLock::busy(arguments.app.dataFolder).c_str());
+    System::showMessage("Ringland is open already.");
+    return EXIT_FAILURE;
+  }
   App app(arguments.app);
   Window window(arguments.app.screenSize);
   Audio audio;
@@ -44,11 +52,14 @@ void play(const Arguments& arguments) {
   }
   window.run(app, audio);
   app.quit();
+  return EXIT_SUCCESS;
 }
 
 }  // namespace
 
-int main(int count, char** words) try { play(parse(std::span(words, count))); } catch (const std::exception& error) {
+int main(int count, char** words) try {
+  return play(parse(std::span(words, count)));
+} catch (const std::exception& error) {
   std::fprintf(stderr, "Ringland: %s\n", error.what());
   return EXIT_FAILURE;
 }

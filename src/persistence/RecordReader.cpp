@@ -2,21 +2,25 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <optional>
 #include <set>
-#include <span>
 #include <utility>
 
 #include "persistence/RecordEncoding.h"
 
 // A file is read in two passes, because its objects may come in any order: Parser lists them, Builder follows the
-// references from the root. Both take memory in proportion to the size of the file, whatever its counts claim.
+// references from the root. Neither takes more memory than a few times the size of the file, whatever its counts
+// claim and however often it refers to one thing.
 
 namespace ringland::nrbf {
 namespace {
 
 constexpr int deepestNesting = 1000;
-/// One string may be referred to many times, and is copied each time.
-constexpr size_t textPerFileByte = 64;
+/// Arrays written inside the elements of arrays.
+constexpr int deepestArrayNesting = 255;
+/// What the records built may take, for each byte of the file. One string may be referred to many times, and is
+/// copied each time. The records of a world take about three times the bytes of their file.
+constexpr size_t builtPerFileByte = 6;
 
 void require(bool condition, const char* otherwise) {
   if (!condition) [[unlikely]] {
@@ -70,15 +74,18 @@ struct Layout {
   bool typed;  ///< Without types, each number comes as a record that names its type.
 };
 
+/// Kept small: a file may be little else than objects of six bytes.
 struct Object {
-  enum class Kind : uint8_t { string, instance, array };
-  Kind kind;
-  bool used = false;
-  int32_t length = 0;             ///< Of an array, nulls included.
-  uint32_t first = 0, count = 0;  ///< A string's bytes, an instance's values or an array's entries.
-  const Layout* layout = nullptr;
-  const Class* element = nullptr;  ///< Of an array; none if it holds strings.
+  enum Kind : uint8_t { string, instance, array };
+  uint32_t first = 0;  ///< Where a string's bytes, an instance's values or an array's entries begin.
+  uint32_t count = 0;  ///< A string's bytes, an array's entries, or the index of an instance's layout.
+  int32_t length = 0;  ///< Of an array, nulls included.
+  uint16_t level = 0;  ///< How deep an array lies in other arrays, which keeps its entries apart from theirs.
+  uint8_t kind : 2 = string;
+  uint8_t used : 1 = 0;
+  uint8_t element = 0;  ///< Of an array: 1 + the index of its class among the graph's, or 0 for strings.
 };
+static_assert(sizeof(Object) == 16);
 
 /// An element of an array that is not null.
 struct Entry {
@@ -88,39 +95,91 @@ struct Entry {
 
 constexpr int32_t nullId = 0;
 
+/// A row that grows by blocks, so that growing never copies what it holds, and takes little more than it holds.
+template <class T>
+class Blocks {
+ public:
+  /// Room for `count` values that lie together, by the index of the first.
+  uint32_t take(size_t count) {
+    if (blocks.empty() || used + count > blockSize) {
+      blocks.push_back(std::make_unique_for_overwrite<T[]>(blockSize));
+      used = 0;
+    }
+    const auto first = static_cast<uint32_t>((blocks.size() - 1) * blockSize + used);
+    used += count;
+    return first;
+  }
+  void push_back(const T& value) { (*this)[take(1)] = value; }
+  T& operator[](uint32_t index) { return blocks[index / blockSize][index % blockSize]; }
+  const T& operator[](uint32_t index) const { return blocks[index / blockSize][index % blockSize]; }
+  /// The index that the next single value gets, which is also how many there are if all came singly.
+  uint32_t size() const { return blocks.empty() ? 0 : static_cast<uint32_t>((blocks.size() - 1) * blockSize + used); }
+
+  static constexpr size_t blockSize = 1024;
+
+ private:
+  std::vector<std::unique_ptr<T[]>> blocks;
+  size_t used = 0;
+};
+
 /// The objects of a file, by id.
 class Graph {
  public:
-  explicit Graph(std::string_view bytes) : bytes(bytes), lowIds(bytes.size() / typicalObjectSize + 1) {
-    objects.reserve(lowIds.size());
-  }
+  explicit Graph(std::string_view bytes) : bytes(bytes), lowIds(bytes.size() / typicalObjectSize + 1) {}
 
   void add(int32_t id, const Object& object) {
-    uint32_t& place = isLow(id) ? lowIds[id] : otherIds[id];
-    require(id != nullId && place == 0, "an id is used twice");
+    require(id != nullId, "an object has no id");
     objects.push_back(object);
-    place = objects.size();
+    const uint32_t place = objects.size();
+    if (isLow(id)) {
+      require(lowIds[id] == 0, "an id is used twice");
+      lowIds[id] = place;
+    } else {
+      otherIds.emplace_back(id, place);
+    }
+  }
+
+  /// After the last `add`.
+  void index() {
+    std::ranges::sort(otherIds);
+    const auto twice = std::ranges::adjacent_find(otherIds, {}, &std::pair<int32_t, uint32_t>::first);
+    require(twice == otherIds.end(), "an id is used twice");
   }
 
   Object& operator[](int32_t id) {
-    const uint32_t place = isLow(id) ? lowIds[id] : otherIds[id];
+    uint32_t place = 0;
+    if (isLow(id)) {
+      place = lowIds[id];
+    } else if (const auto found = std::ranges::lower_bound(otherIds, std::pair(id, 0U));
+               found != otherIds.end() && found->first == id) {
+      place = found->second;
+    }
     require(place != 0, "a reference leads nowhere");
     return objects[place - 1];
   }
 
+  /// The classes are few: those of the schema.
+  uint8_t elementOf(const Class* type) {
+    if (!type) return 0;
+    if (std::ranges::find(classes, type) == classes.end()) classes.push_back(type);
+    return static_cast<uint8_t>(std::ranges::find(classes, type) - classes.begin() + 1);
+  }
+  const Class* elementOf(const Object& array) const { return array.element ? classes[array.element - 1] : nullptr; }
+
   const std::string_view bytes;
   int32_t rootId = nullId;
   std::deque<Layout> layouts;
-  std::vector<int32_t> values;  ///< The bits of a number, or the id of an object.
-  std::vector<Entry> entries;
+  Blocks<int32_t> values;             ///< The bits of a number, or the id of an object.
+  std::deque<Blocks<Entry>> entries;  ///< By the level of their array; growing moves none of them.
+  Blocks<Object> objects;
 
  private:
   static constexpr size_t typicalObjectSize = 16;
   bool isLow(int32_t id) const { return static_cast<uint32_t>(id) < lowIds.size(); }
 
-  std::vector<Object> objects;
   std::vector<uint32_t> lowIds;  ///< Writers count their ids up from 1.
-  std::map<int32_t, uint32_t> otherIds;
+  std::deque<std::pair<int32_t, uint32_t>> otherIds;
+  std::vector<const Class*> classes;
 };
 
 class Parser {
@@ -130,7 +189,9 @@ class Parser {
   void parse() {
     parseHeader();
     for (RecordType type = nextRecord(); type != RecordType::messageEnd; type = nextRecord()) parseObject(type, 0);
-    for (const int32_t id : references) graph[id];
+    graph.index();
+    // Every reference must lead to an object, also those that no record is built from.
+    for (uint32_t i = 0; i < references.size(); ++i) graph[references[i]];
   }
 
  private:
@@ -159,14 +220,17 @@ class Parser {
       case RecordType::string:
         parseString(id);
         break;
-      case RecordType::classWithId:
-        parseInstance(id, graph[in.get<int32_t>()].layout, depth);
+      case RecordType::classWithId: {
+        const auto described = layoutIds.find(in.get<int32_t>());
+        parseInstance(id, described == layoutIds.end() ? std::nullopt : std::optional(described->second), depth);
         break;
+      }
       case RecordType::systemClassWithMembers:
       case RecordType::classWithMembers:
       case RecordType::systemClassWithMembersAndTypes:
       case RecordType::classWithMembersAndTypes:
         parseInstance(id, parseLayout(type), depth);
+        layoutIds.emplace(id, graph.layouts.size() - 1);
         break;
       case RecordType::binaryArray:
         parseBinaryArray(id, depth);
@@ -182,12 +246,12 @@ class Parser {
 
   void parseString(int32_t id) {
     const std::string_view text = in.text();
-    graph.add(id, {.kind = Object::Kind::string,
-                   .first = static_cast<uint32_t>(text.data() - graph.bytes.data()),
-                   .count = static_cast<uint32_t>(text.size())});
+    graph.add(id, {.first = static_cast<uint32_t>(text.data() - graph.bytes.data()),
+                   .count = static_cast<uint32_t>(text.size()),
+                   .kind = Object::string});
   }
 
-  const Layout* parseLayout(RecordType record) {
+  uint32_t parseLayout(RecordType record) {
     using enum RecordType;
     const bool inLibrary = record == classWithMembers || record == classWithMembersAndTypes;
     const Class* type = findClass(in.text());
@@ -196,7 +260,7 @@ class Parser {
     const Layout& layout = graph.layouts.emplace_back(Layout{type, parseMemberNames(*type), typed});
     if (typed) parseMemberTypes(layout);
     if (inLibrary) parseLibraryId();
-    return &layout;
+    return static_cast<uint32_t>(graph.layouts.size() - 1);
   }
 
   std::vector<size_t> parseMemberNames(const Class& type) {
@@ -222,14 +286,15 @@ class Parser {
     }
   }
 
-  void parseInstance(int32_t id, const Layout* layout, int depth) {
-    require(layout, "an object borrows its class from something that has none");
-    const auto first = static_cast<uint32_t>(graph.values.size());
-    graph.values.resize(first + layout->memberOrder.size());
-    graph.add(id, {.kind = Object::Kind::instance, .first = first, .layout = layout});
-    for (const size_t index : layout->memberOrder) {
-      const int32_t value = parseMember(layout->type->members[index].type.primitive, layout->typed, depth);
-      graph.values[first + index] = value;
+  void parseInstance(int32_t id, std::optional<uint32_t> layoutIndex, int depth) {
+    require(layoutIndex.has_value(), "an object borrows its class from something that has none");
+    const Layout& layout = graph.layouts[*layoutIndex];
+    const uint32_t first = graph.values.take(layout.memberOrder.size());
+    graph.add(id, {.first = first, .count = *layoutIndex, .kind = Object::instance});
+    // The block stays where it is while members written in place take more.
+    int32_t* const slots = &graph.values[first];
+    for (const size_t index : layout.memberOrder) {
+      slots[index] = parseMember(layout.type->members[index].type.primitive, layout.typed, depth);
     }
   }
 
@@ -244,7 +309,11 @@ class Parser {
 
   int32_t parseReference(RecordType type, int depth) {
     if (type == RecordType::null) return nullId;
-    if (type == RecordType::reference) return references.emplace_back(in.get<int32_t>());
+    if (type == RecordType::reference) {
+      const auto id = in.get<int32_t>();
+      references.push_back(id);
+      return id;
+    }
     return parseObject(type, depth + 1);
   }
 
@@ -261,8 +330,12 @@ class Parser {
   }
 
   void parseElements(int32_t id, int32_t length, const Class* element, int depth) {
-    // An element written in place may hold arrays itself, so the entries wait on a stack until they are complete.
-    const size_t start = openEntries.size();
+    // An element written in place may hold arrays itself, whose entries go to the next level.
+    require(arrayLevel < deepestArrayNesting, "arrays are nested too deeply");
+    if (graph.entries.size() <= arrayLevel) graph.entries.emplace_back();
+    Blocks<Entry>& entries = graph.entries[arrayLevel];
+    const uint32_t first = entries.size();
+    ++arrayLevel;
     int64_t index = 0;
     while (index < length) {
       const RecordType type = nextRecord();
@@ -270,30 +343,30 @@ class Parser {
         index += type == RecordType::nullMultiple ? in.count() : in.get<uint8_t>();
         continue;
       }
-      if (const int32_t entry = parseReference(type, depth))
-        openEntries.push_back({static_cast<int32_t>(index), entry});
+      if (const int32_t entry = parseReference(type, depth)) entries.push_back({static_cast<int32_t>(index), entry});
       ++index;
     }
+    --arrayLevel;
     require(index == length, "an array overflows");
-    graph.add(id, {.kind = Object::Kind::array,
+    graph.add(id, {.first = first,
+                   .count = entries.size() - first,
                    .length = length,
-                   .first = static_cast<uint32_t>(graph.entries.size()),
-                   .count = static_cast<uint32_t>(openEntries.size() - start),
-                   .element = element});
-    graph.entries.insert(graph.entries.end(), openEntries.begin() + static_cast<ptrdiff_t>(start), openEntries.end());
-    openEntries.resize(start);
+                   .level = static_cast<uint16_t>(arrayLevel),
+                   .kind = Object::array,
+                   .element = graph.elementOf(element)});
   }
 
   Graph& graph;
   Cursor in;
   std::set<int32_t> libraries;
-  std::vector<int32_t> references;
-  std::vector<Entry> openEntries;
+  std::map<int32_t, uint32_t> layoutIds;  ///< The objects that describe their class, and the index of its layout.
+  Blocks<int32_t> references;
+  size_t arrayLevel = 0;
 };
 
 class Builder {
  public:
-  explicit Builder(Graph& graph) : graph(graph), textAllowed(graph.bytes.size() * textPerFileByte) {}
+  explicit Builder(Graph& graph) : graph(graph), allowed(graph.bytes.size() * builtPerFileByte) {}
 
   void buildRecord(int32_t id, const Class& type, void* record, int depth) {
     require(depth < deepestNesting, "records are nested too deeply");
@@ -303,13 +376,23 @@ class Builder {
 
  private:
   /// Each object has one owner, which also rules out cycles.
-  static void claim(Object& object) { require(!std::exchange(object.used, true), "an object is in two places"); }
+  static void claim(Object& object) {
+    require(!object.used, "an object is in two places");
+    object.used = 1;
+  }
 
   const int32_t* claimInstance(int32_t id, const Class& type) {
     Object& object = graph[id];
-    require(object.layout && object.layout->type == &type, "an object has the wrong class");
+    require(object.kind == Object::instance && graph.layouts[object.count].type == &type,
+            "an object has the wrong class");
     claim(object);
     return &graph.values[object.first];
+  }
+
+  /// Before the memory is taken.
+  void spend(size_t bytes) {
+    require(bytes <= allowed, "too much to build for the size of the file");
+    allowed -= bytes;
   }
 
   void buildMember(const Member& member, int32_t value, void* target, int depth) {
@@ -325,12 +408,12 @@ class Builder {
   }
 
   void buildString(int32_t id, void* target) {
+    static const size_t heldInPlace = std::string().capacity();
     auto& text = *static_cast<std::string*>(target);
     if (id == nullId) return text.clear();
     const Object& object = graph[id];
-    require(object.kind == Object::Kind::string, "a text is expected");
-    require(object.count <= textAllowed, "too much text for the size of the file");
-    textAllowed -= object.count;
+    require(object.kind == Object::string, "a text is expected");
+    if (object.count > heldInPlace) spend(object.count + 1);
     text.assign(graph.bytes, object.first, object.count);
   }
 
@@ -338,20 +421,26 @@ class Builder {
     const int32_t* values = claimInstance(id, type);
     const int32_t size = values[listSize];
     Object& array = graph[values[listItems]];
-    require(array.kind == Object::Kind::array && array.element == type.element, "a list has the wrong elements");
+    require(array.kind == Object::array && graph.elementOf(array) == type.element, "a list has the wrong elements");
     require(size >= 0 && size <= array.length, "a list is longer than its array");
     if (size == 0) return;  // Other writers let all their empty lists share one array.
 
     claim(array);
-    for (const Entry& entry : std::span(graph.entries).subspan(array.first, array.count)) {
-      if (entry.index >= size) break;
+    const Blocks<Entry>& entries = graph.entries[array.level];
+    // Only the first `size` entries are elements, and the entries are in the order of their index.
+    uint32_t count = 0;
+    while (count < array.count && entries[array.first + count].index < size) ++count;
+    spend(count * type.elementFootprint);
+    type.reserve(list, count);
+    for (uint32_t i = array.first; i < array.first + count; ++i) {
       void* element = type.append(list);
-      type.element ? buildRecord(entry.id, *type.element, element, depth + 1) : buildString(entry.id, element);
+      const int32_t id = entries[i].id;
+      type.element ? buildRecord(id, *type.element, element, depth + 1) : buildString(id, element);
     }
   }
 
   Graph& graph;
-  size_t textAllowed;
+  size_t allowed;  ///< Bytes that the records may still take.
 };
 
 }  // namespace

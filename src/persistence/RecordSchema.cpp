@@ -108,7 +108,9 @@ class Schema {
     return of<List>() = {.name = "System.Collections.Generic.List`1[[" + std::string(elementClass) + "]]",
                          .members = {{"_items", arrayType}, {"_size", number}, {"_version", number}},
                          .isList = true,
-                         .size = [](const void* list) { return static_cast<const List*>(list)->size(); }};
+                         .size = [](const void* list) { return static_cast<const List*>(list)->size(); },
+                         .reserve = [](void* list, size_t count) { static_cast<List*>(list)->reserve(count); },
+                         .elementFootprint = sizeof(typename List::value_type)};
   }
 
   template <class Record>
@@ -118,6 +120,8 @@ class Schema {
                                {.kind = BinaryType::libraryClass, .className = name + "[]"});
     result.elementType = {.kind = BinaryType::libraryClass, .className = name};
     result.element = &of<Record>();
+    // With the block that std::make_shared puts in front of the record.
+    result.elementFootprint += sizeof(Record) + 2 * sizeof(void*);
     result.at = [](const void* list, size_t i) -> const void* { return (*static_cast<const List*>(list))[i].get(); };
     result.append = [](void* list) -> void* {
       return static_cast<List*>(list)->emplace_back(std::make_shared<Record>()).get();

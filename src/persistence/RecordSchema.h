@@ -66,6 +66,8 @@ struct Class {
   size_t (*size)(const void* list) = nullptr;
   const void* (*at)(const void* list, size_t index) = nullptr;
   void* (*append)(void* list) = nullptr;
+  void (*reserve)(void* list, size_t count) = nullptr;
+  size_t elementFootprint = 0;  ///< The memory that one element of a list takes, roughly.
 };
 
 enum ListMember { listItems, listSize, listVersion };

@@ -9,6 +9,8 @@
 namespace ringland {
 namespace {
 
+using namespace std::string_literals;
+
 constexpr std::string_view autosave = "autosave";
 constexpr std::string_view lastSession = "lastsession";
 
@@ -29,35 +31,34 @@ std::string SaveDataService::backupFile(std::string_view appendix) const {
 
 void SaveDataService::LoadExistingData() {
   if (dataType != DataType::world) return;
-  if (!exists(mainFile())) {
-    Log::info("No World ----> ");
-    return WorldDataService::instance->CreateData();
-  }
+  const std::string main = mainFile(), backup = backupFile(autosave), last = backupFile(lastSession);
+  // The final save writes the main file, so an autosave newer than it means the game ended without one: a crash, a
+  // kill or a cut in the power. What the child did since is only in the autosave.
+  const bool autosaveFirst = Files::isNewer(DataFolder::path(backup), DataFolder::path(main));
+  const std::string order[] = {autosaveFirst ? backup : main, autosaveFirst ? main : backup, last};
 
-  std::string failure = TryToLoad(mainFile());
-  if (failure.empty()) {
-    SaveFallBack(mainFile());
-    if (!exists(backupFile(autosave))) copy(mainFile(), backupFile(autosave));
-  } else if (!LoadBackup(autosave, "01. ", failure) && !LoadBackup(lastSession, "02. ", failure)) {
-    // A missing last copy has been told already.
-    if (exists(backupFile(lastSession))) Log::warn("***********");
-    WorldDataService::instance->CreateData();
+  std::string failure;
+  for (int stage = 0; const std::string& file : order) {
+    if (!exists(file)) {
+      Log::warn("No {} ----> ", std::string_view(file).substr(1, file.size() - ".dat"s.size() - 1));
+      if (failure.empty()) failure = "the file is missing";
+    } else {
+      if (stage > 0) Log::warn("0{}. {}", stage, failure);
+      failure = TryToLoad(file);
+      if (failure.empty()) return RepairFrom(file, stage > 0 && order[0] == backup);
+    }
+    ++stage;
   }
+  // A missing last copy has been told already.
+  if (exists(last)) Log::warn("***********");
+  WorldDataService::instance->CreateData();
 }
 
-bool SaveDataService::LoadBackup(std::string_view appendix, std::string_view stage, std::string& failure) {
-  const std::string file = backupFile(appendix);
-  if (!exists(file)) {
-    Log::warn("No World_{} ----> ", appendix);
-    return false;
-  }
-  Log::warn("{}{}", stage, failure);
-  failure = TryToLoad(file);
-  if (!failure.empty()) return false;
-
-  if (appendix == autosave) SaveFallBack(file);
-  RepareFiles(file, appendix);
-  return true;
+void SaveDataService::RepairFrom(const std::string& file, bool autosaveFailed) const {
+  if (file == backupFile(lastSession)) return RepareFiles(file, lastSession);
+  SaveFallBack(file);
+  if (file == backupFile(autosave)) return RepareFiles(file, autosave);
+  if (autosaveFailed || !exists(backupFile(autosave))) copy(file, backupFile(autosave));
 }
 
 std::string SaveDataService::TryToLoad(const std::string& file) {

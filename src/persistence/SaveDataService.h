@@ -34,7 +34,8 @@ class SaveDataService : public Component {
   std::string backupFile(std::string_view appendix) const;
   /// What is wrong with the file; empty when the world was built from it.
   std::string TryToLoad(const std::string& file);
-  bool LoadBackup(std::string_view appendix, std::string_view stage, std::string& failure);
+  /// Makes the other copies agree with the one that loaded.
+  void RepairFrom(const std::string& file, bool autosaveFailed) const;
 
   bool diskFailed = false;  ///< A copy that may well be sound could not be read.
 };

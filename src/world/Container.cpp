@@ -52,6 +52,7 @@ void restoreItems(Container& container) {
     RenewableItemStorage::RegisterContainer(data.id, &container);
     container.renewableItemName = data.renewableItemName;
   }
+  const Container::Filling filling(container);
   // A copy, because a hand or a head that is given a second thing lets go of the first.
   for (const auto& record : RecordList<ItemData>(data.items)) {
     if (ItemBase* item = itemOfRecord(container, *record)) item->Init(&container, record);
@@ -176,19 +177,50 @@ bool Container::Holds(const ItemBase* item) const { return item && std::ranges::
 
 void Container::AddToItemFormListAndData(ItemBase* item) {
   if (!item) return;
-  std::erase_if(items, [](const ItemBase* listed) { return !listed; });
-  if (!Holds(item)) items.emplace_back(item);
+  if (index_) {
+    if (index_->items.insert(item).second) items.emplace_back(item);
+  } else {
+    std::erase_if(items, [](const ItemBase* listed) { return !listed; });
+    if (!Holds(item)) items.emplace_back(item);
+  }
   ensureRecord(item);
   CarriedItemsListed::arrived(item);
-  if (containerData && std::ranges::find(containerData->items, item->itemData) == containerData->items.end()) {
+  if (containerData && !Lists(*item)) {
     containerData->items.push_back(item->itemData);
+    if (index_) index_->records.insert(item->itemData.get());
   }
 }
 
 void Container::RemoveItemFormListAndData(ItemBase* item) {
   if (!item) return;
   std::erase(items, item);
+  if (index_) {
+    index_->items.erase(item);
+    index_->records.erase(item->itemData.get());
+    index_->stacked = false;
+  }
   if (containerData && std::erase(containerData->items, item->itemData) > 0) CarriedItemsListed::left(item, this);
+}
+
+bool Container::Lists(const ItemBase& item) const {
+  if (!containerData || !item.itemData) return false;
+  if (index_) return index_->records.contains(item.itemData.get());
+  return std::ranges::find(containerData->items, item.itemData) != containerData->items.end();
+}
+
+Container::Filling::Filling(Container& container) : container_(container) {
+  auto index = std::make_unique<Index>();
+  std::erase_if(container.items, [](const ItemBase* listed) { return !listed; });
+  for (const ItemBase* item : container.items) index->items.insert(item);
+  if (container.containerData) {
+    for (const auto& record : container.containerData->items) index->records.insert(record.get());
+  }
+  container.index_ = std::move(index);
+}
+
+Container::Filling::~Filling() {
+  container_.index_.reset();
+  std::erase_if(container_.items, [](const ItemBase* listed) { return !listed; });
 }
 
 void Container::CleanUpContainer() {
@@ -299,7 +331,10 @@ void Container::SetRootItemBase() {
 void Container::ResortItems(ItemBase* newItem) {
   constexpr float depthStep = -0.01F;
 
-  for (int i = 0; i < std::ssize(items); ++i) {
+  // While filling, what lies below a new last item is already stacked, unless something has left meanwhile.
+  const bool onTop = index_ && index_->stacked && newItem && !items.empty() && items.back() == newItem;
+  if (index_) index_->stacked = true;
+  for (int i = onTop ? static_cast<int>(std::ssize(items)) - 1 : 0; i < std::ssize(items); ++i) {
     ItemBase* item = items[i];
     if (!item || !item->object()->active()) continue;
     item->object()->setLocalZ(static_cast<float>(i) * depthStep);
@@ -333,6 +368,7 @@ void Container::SendMail(const std::string& itemBaseName) {
 
 void Container::AddPostBoxContent() {
   if (!itemBase || !PostOffice::instance || PostOffice::data->senderID == containerID) return;
+  const Filling filling(*this);
   for (const std::string& itemName : std::vector(PostOffice::data->boxContent)) {
     ItemBase* item = makeItemIn(this, itemName);
     // Mail looks out of the top of the box, unless that has a ceiling.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <unordered_set>
+
 #include "world/ItemBase.h"
 
 namespace ringland {
@@ -146,6 +149,31 @@ class Container : public Component {
   // Post boxes.
   void SendMail(const std::string& itemBaseName);
   void AddPostBoxContent();
+
+  /// Whether its record lists the item's record.
+  bool Lists(const ItemBase& item) const;
+
+  /// While one lives, the container looks its lists up in sets instead of searching them, so that a load or a delivery
+  /// of many thousand items takes time in proportion to their number. Items that leave it are taken off its list at
+  /// the end.
+  class Filling {
+   public:
+    explicit Filling(Container& container);
+    ~Filling();
+    Filling(const Filling&) = delete;
+    Filling& operator=(const Filling&) = delete;
+
+   private:
+    Container& container_;
+  };
+
+ private:
+  struct Index {
+    std::unordered_set<const ItemBase*> items;
+    std::unordered_set<const ItemData*> records;
+    bool stacked = false;  ///< Each item lies where `ResortItems` put it.
+  };
+  std::unique_ptr<Index> index_;
 };
 
 }  // namespace ringland

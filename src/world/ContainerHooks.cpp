@@ -28,9 +28,7 @@ using Type = Container::ContainerType;
 using Features = ItemBase::Features;
 using WaterBehaviour = PortableItem::WaterBehaviour;
 
-bool isBeingRestored(const Container& container, const ItemBase& item) {
-  return container.containerData && std::ranges::count(container.containerData->items, item.itemData) > 0;
-}
+bool isBeingRestored(const Container& container, const ItemBase& item) { return container.Lists(item); }
 
 void shieldFromLight(const ItemBase& owner, ItemBase& item) {
   if (!World::isNight() || !owner.rootItemBase || !owner.rootItemBase->get<MaterialProtector>()) return;

@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "persistence/RecordEncoding.h"
 #include "persistence/SampleWorld.h"
@@ -152,6 +157,57 @@ TEST(RecordEncoding, OneFlawFailsTheWholeFile) {
   const std::string whole = serialize(sampleWorld(5));
   for (size_t size = 0; size < whole.size(); ++size)
     EXPECT_THROW(deserialize<WorldData>(whole.substr(0, size)), BadRecord);
+}
+
+/// Whether decoding fits in `perByte` times the size of the file, on top of what the process has taken already. It runs
+/// in a child process, which fails if memory runs out; the file may be refused.
+template <class Record>
+bool decodesWithin(const std::string& bytes, size_t perByte) {
+  const pid_t child = fork();
+  if (child == 0) {
+    size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlim_t limit = pages * sysconf(_SC_PAGESIZE) + perByte * bytes.size();
+    const rlimit memory{limit, limit};
+    setrlimit(RLIMIT_AS, &memory);
+    try {
+      deserialize<Record>(bytes);
+    } catch (const BadRecord&) {
+    } catch (...) {
+      _exit(1);
+    }
+    _exit(0);
+  }
+  int status = -1;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(RecordEncoding, ADamagedFileCostsAFewTimesItsSize) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer reserves memory of its own";
+#endif
+  constexpr size_t perByte = 8;
+  const std::string strings =
+      "System.Collections.Generic.List`1[[System.String, mscorlib, Version=4.0.0.0, Culture=neutral, "
+      "PublicKeyToken=b77a5c561934e089]]";
+  constexpr int references = 3'000'000;
+  std::string mail = u8(5) + i32(1) + text("PostBoxData") + i32(2) + text("senderID") + text("boxContent") + u8(1) +
+                     u8(3) + text(strings) + i32(2) + string(2, std::string(1000, 'x')) + ref(3) +
+                     listClass(3, strings, u8(6), "") + ref(4) + i32(references) + i32(1) + u8(17) + i32(4) +
+                     i32(references);
+  for (int i = 0; i < references; ++i) mail += ref(2);
+  EXPECT_TRUE(decodesWithin<PostBoxData>(message(mail), perByte)) << "one text referred to over and over";
+
+  std::string strewn =
+      u8(5) + i32(1) + text("VersionData") + i32(1) + text("versionNumber") + u8(0) + u8(8) + i32(2) + i32(10);
+  for (int i = 0; i < 2'000'000; ++i) strewn += string(2'000'000'000 - i, "");
+  EXPECT_TRUE(decodesWithin<VersionData>(message(strewn), perByte)) << "tiny texts of ids far apart";
+
+  // And a sound world still loads.
+  const std::string world = serialize(sampleWorld(20'000));
+  EXPECT_TRUE(decodesWithin<WorldData>(world, perByte));
+  EXPECT_NO_THROW(deserialize<WorldData>(world));
 }
 
 TEST(RecordEncoding, DepthIsBounded) {

@@ -11,9 +11,12 @@
 #include "persistence/WorldCheck.h"
 #include "persistence/WorldDataService.h"
 #include "platform/Engine.h"
+#include "platform/render/Renderer.h"
+#include "platform/system/FolderLock.h"
 #include "platform/system/Log.h"
 #include "play/Play.h"
 #include "shell/UI.h"
+#include "support/Process.h"
 #include "world/Container.h"
 #include "world/Country.h"
 #include "world/World.h"
@@ -26,6 +29,8 @@ using Disk = std::map<std::string, std::string>;
 
 const std::string mainFile = "World.dat", autosave = "World_autosave.dat", lastSession = "World_lastsession.dat";
 const std::string version = "Version.dat";
+/// Stands for a link to a file that is not there.
+const std::string danglingLink = "<a link to nowhere>";
 
 /// A data folder that outlasts the runs of one test. Worlds are told apart by where their apple lies.
 class Saving : public testing::Test {
@@ -51,10 +56,19 @@ class Saving : public testing::Test {
     for (const auto& entry : fs::directory_iterator(folder)) files[entry.path().filename()] = Files::read(entry).bytes;
     return files;
   }
-  void setDisk(const Disk& files) const {
+  /// All files written at the same moment, but `newest` a second later.
+  void setDisk(const Disk& files, const std::string& newest = "") const {
     fs::remove_all(folder);
     fs::create_directories(folder);
-    for (const auto& [name, bytes] : files) std::ofstream(folder / name, std::ios::binary) << bytes;
+    const auto now = fs::file_time_type::clock::now();
+    for (const auto& [name, bytes] : files) {
+      if (bytes == danglingLink) {
+        fs::create_symlink(folder / "gone", folder / name);
+        continue;
+      }
+      std::ofstream(folder / name, std::ios::binary) << bytes;
+      fs::last_write_time(folder / name, name == newest ? now + 1s : now);
+    }
   }
 
   /// The apple is at x 1 in the main file, at 2 in the autosave and at 3 in the last session's copy.
@@ -67,8 +81,8 @@ class Saving : public testing::Test {
     }
     return files;
   }
-  float loadedFrom(const Disk& files) const {
-    setDisk(files);
+  float loadedFrom(const Disk& files, const std::string& newest = "") const {
+    setDisk(files, newest);
     const Play play = start();
     return appleX();
   }
@@ -97,14 +111,24 @@ TEST_F(Saving, TheFirstSoundCopyIsLoadedAndRepairsTheOthers) {
     std::vector<std::string> removed;
     float apple;
     std::vector<std::string> alike;
+    std::string newest;
   } cases[] = {
       {{}, {}, 1, {mainFile, lastSession}},
+      // After a crash: the autosave is newer than the last final save.
+      {{}, {}, 2, {autosave, mainFile, lastSession}, autosave},
+      {{{autosave, "junk"}}, {}, 1, {mainFile, autosave, lastSession}, autosave},
+      {{{autosave, "junk"}, {mainFile, ""}}, {}, 3, {lastSession, mainFile, autosave}, autosave},
+      {{}, {}, 1, {mainFile, lastSession}, lastSession},
       {{{mainFile, "junk"}}, {}, 2, {autosave, mainFile, lastSession}},
       {{{mainFile, ""}, {autosave, good.at(autosave).substr(0, 900)}}, {}, 3, {lastSession, mainFile, autosave}},
       {{{mainFile, ""}}, {autosave}, 3, {lastSession, mainFile, autosave}},
       {{}, {autosave, lastSession, "FactorySetting.dat"}, 1, {mainFile, autosave, lastSession}},
+      {{}, {lastSession}, 1, {mainFile, lastSession}},
       {{{mainFile, ""}, {autosave, ""}, {lastSession, ""}}, {}, fresh},
-      {{}, {mainFile}, fresh},
+      {{}, {mainFile}, 2, {autosave, mainFile, lastSession}},
+      {{{mainFile, danglingLink}}, {}, 2, {autosave, mainFile, lastSession}},
+      {{{autosave, ""}}, {mainFile}, 3, {lastSession, mainFile, autosave}},
+      {{{version, serialize(VersionData{9})}}, {mainFile}, fresh},
       {{}, {version}, fresh},
       {{{version, serialize(VersionData{9})}}, {}, fresh},
       {{{version, serialize(VersionData{11})}}, {}, 1},
@@ -116,7 +140,7 @@ TEST_F(Saving, TheFirstSoundCopyIsLoadedAndRepairsTheOthers) {
     Disk files = c.changed;
     files.insert(good.begin(), good.end());
     for (const auto& name : c.removed) files.erase(name);
-    EXPECT_EQ(loadedFrom(files), c.apple);
+    EXPECT_EQ(loadedFrom(files, c.newest), c.apple);
 
     Disk after = disk();
     EXPECT_EQ(after.size(), good.size());
@@ -147,7 +171,7 @@ TEST_F(Saving, TheLogTellsWhatWasWrongWithEachCopy) {
       {{{mainFile, "junk"}, {autosave, cut}, {lastSession, "junk"}}, {}, {first, second, "***********"}},
       {{{mainFile, "junk"}, {autosave, cut}}, {lastSession}, {first, "No World_lastsession ----> "}},
       {{{mainFile, "junk"}}, {autosave}, {"No World_autosave ----> ", "02. " + failure("junk")}},
-      {{}, {mainFile}, {"No World ----> "}},
+      {{}, {mainFile}, {"No World ----> ", "01. the file is missing"}},
   };
   Log::setQuiet(false);
   for (const auto& c : cases) {
@@ -229,6 +253,14 @@ TEST_F(Saving, NoFailingOperationAndNoDeathLosesTheWorld) {
   }
 }
 
+TEST_F(Saving, AFileFarLargerThanAnyWorldIsNotRead) {
+  const Disk good = threeWorlds();
+  setDisk(good);
+  fs::resize_file(folder / mainFile, (64 << 20) + 1);
+  const Play play = start();
+  EXPECT_EQ(appleX(), 2);
+}
+
 TEST_F(Saving, AWorldThatCannotBeReadJustNowIsNotOverwritten) {
   const Disk good = threeWorlds();
   setDisk(good);
@@ -237,6 +269,66 @@ TEST_F(Saving, AWorldThatCannotBeReadJustNowIsNotOverwritten) {
   Files::injectFaults();
   play.quit();
   EXPECT_TRUE(disk().at(mainFile) == good.at(mainFile));
+}
+
+TEST_F(Saving, ASaveNeverWritesThroughALinkNorIntoALeftOverFile) {
+  Disk files = threeWorlds();
+  files.erase(lastSession);
+  setDisk(files);
+  const fs::path outside = folder.string() + "-outside";
+  std::ofstream(outside) << "not the game's";
+  for (const auto& name : {mainFile, autosave, lastSession, std::string("PostOfficeBox.dat")}) {
+    fs::create_symlink(outside, folder / (name + ".tmp"));
+  }
+  std::ofstream(folder / "RenewableContainer.dat.tmp") << "left over from a save that was cut short";
+
+  Play play = start();
+  moveApple(7);
+  WorldDataService::AutoSave();
+  EXPECT_TRUE(disk().at(autosave) == serialize(*WorldDataService::data));
+  PostOffice::AddItem("box", "apple");
+  play.focus(false);
+  const Disk after = disk();
+  EXPECT_TRUE(after.at(mainFile) == serialize(*WorldDataService::data));
+  EXPECT_TRUE(after.at(lastSession) == files.at(mainFile));
+  EXPECT_TRUE(after.at("RenewableContainer.dat") == serialize(*RenewableItemStorage::data));
+  EXPECT_THAT(DataFolder::load<PostBoxData>("/PostOfficeBox.dat")->boxContent, testing::ElementsAre("apple"));
+  EXPECT_EQ(Files::read(outside).bytes, "not the game's");
+  fs::remove(outside);
+  for (const auto& [name, bytes] : after) EXPECT_FALSE(name.ends_with(".tmp")) << name;
+}
+
+TEST_F(Saving, ASecondCopyOfTheGameOnOneFolderSaysSoAndTouchesNothing) {
+  { const Play play = start(); }
+  fs::create_directories(folder.string() + "-log");
+  const fs::path log = folder.string() + "-log/log";
+  std::ofstream(folder / "script") << "put apple basket\nfocus off\nquit\n";
+  const auto everything = [&] {
+    std::map<std::string, std::pair<std::string, fs::file_time_type>> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      files[entry.path().filename()] = {Files::read(entry).bytes, entry.last_write_time()};
+    }
+    return files;
+  };
+  const FolderLock first(folder);
+  ASSERT_TRUE(first);
+  const auto before = everything();
+  const std::string game = (App::programFolder() / "ringland").string();
+  const std::string player = (App::programFolder() / "ringland-play").string();
+  const std::string commands[] = {
+      fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY '{}' --country Hallig --data '{}'", game, folder.string()),
+      fmt::format("'{}' --country Hallig --data '{}' '{}'", player, folder.string(), (folder / "script").string()),
+  };
+
+  for (const auto& command : commands) {
+    SCOPED_TRACE(command);
+    EXPECT_EQ(Process(fmt::format("{} 2>'{}'", command, log.string())).wait(), 1);
+    const std::string said = Files::read(log).bytes;
+    EXPECT_THAT(said, testing::HasSubstr("another copy of the game is playing with the world in " + folder.string()));
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_TRUE(everything() == before);
+  }
+  fs::remove_all(log.parent_path());
 }
 
 TEST_F(Saving, TheGamePlaysWithoutADataFolder) {
@@ -311,6 +403,27 @@ TEST_F(Saving, DispenserCountsAndMailOutlastTheRun) {
   World::ResetPostBox();
   play.restart();
   EXPECT_TRUE(PostOffice::data->boxContent.empty());
+}
+
+TEST(Mail, ABagOfManyThingsArrivesStackedAsIfEachHadBeenPutInAlone) {
+  Play play;
+  play.look("post_box");
+  PostOffice::data->senderID = "elsewhere";
+  PostOffice::data->boxContent.assign(40, "cookie");
+  play.tap("post_box/Shut");
+  Container& box = *Play::item("post_box")->containerList.at(0);
+  ASSERT_EQ(box.items.size(), 40U);
+  ASSERT_EQ(box.containerData->items.size(), 40U);
+  const auto stacking = [&box] {
+    std::vector<std::pair<float, int>> places;
+    for (const ItemBase* item : box.items)
+      places.emplace_back(item->object()->localPosition().z, item->sortingGroup->order);
+    return places;
+  };
+  const auto delivered = stacking();
+  box.ResortItems(nullptr);
+  EXPECT_EQ(stacking(), delivered);
+  EXPECT_NE(delivered.front(), delivered.back());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <fstream>
 #include <random>
+#include <set>
 #include <thread>
 
 #include "persistence/DataFolder.h"
@@ -41,11 +42,17 @@ void outline(const RecordList<ContainerData>& containers, const std::string& pat
   }
 }
 
-std::vector<std::string> outline() {
+std::vector<std::string> outline(const WorldData& world = *WorldDataService::data) {
   std::vector<std::string> lines;
-  for (const auto& country : WorldDataService::data->countries)
-    outline(country->container, country->countryName, lines);
+  for (const auto& country : world.countries) outline(country->container, country->countryName, lines);
   return lines;
+}
+
+/// Where things were at the last save that ended before a kill: the newer of the main file and the autosave.
+std::vector<std::string> lastFinishedSave(const fs::path& folder) {
+  const fs::path main = folder / "World.dat", autosave = folder / "World_autosave.dat";
+  const bool autosaveNewer = fs::last_write_time(autosave) > fs::last_write_time(main);
+  return outline(*deserialize<WorldData>(Files::read(autosaveNewer ? autosave : main).bytes));
 }
 
 TEST(Restart, TheRecordsStayTheSameAndTheFilesDoNotGrow) {
@@ -94,28 +101,34 @@ void killWhileItSaves(const fs::path& folder, bool waitForASave, std::chrono::mi
 TEST(Restart, BeingKilledAtAnyMomentKeepsTheWorld) {
   const char* wanted = std::getenv("RINGLAND_KILLS");
   const int kills = wanted ? std::stoi(wanted) : 6;
-  // A fresh world would give the ground another id.
-  const auto groundId = [](const WorldData& world) { return findCountryData(world, "Hallig")->container.at(0)->id; };
   Play play;
-  const std::string id = groundId(*WorldDataService::data);
   play.restart();
   play.quit();
   {
+    // The apple goes in and out of the basket, so that each save differs from the one before; the drags' releases
+    // write the autosave now and then.
     std::ofstream script(play.dataFolder() / "script");
-    for (int i = 0; i < 20'000; ++i) script << "focus off\nfocus on\n" << (i % 8 == 7 ? "tap 640,600\n" : "");
+    for (int i = 0; i < 20'000; ++i) {
+      script << "focus off\nfocus on\n"
+             << (i % 8 == 3   ? "put apple basket\n"
+                 : i % 8 == 7 ? "drag apple 400,500\n"
+                              : "");
+    }
   }
 
   std::mt19937 chance(1);
+  std::set<std::vector<std::string>> seen;
   for (int round = 0; round < kills; ++round) {
     SCOPED_TRACE(round);
     const std::chrono::microseconds delay(chance() % 200'000);
     ASSERT_NO_FATAL_FAILURE(killWhileItSaves(play.dataFolder(), round % 2 == 0, delay));
-    for (const char* file : {"World.dat", "World_lastsession.dat"}) {
-      ASSERT_EQ(groundId(*deserialize<WorldData>(Files::read(play.dataFolder() / file).bytes)), id) << file;
-    }
+    const auto saved = lastFinishedSave(play.dataFolder());
+    seen.insert(saved);
+    play.restart();
+    ASSERT_EQ(outline(), saved);
+    play.quit();
   }
-  play.restart();
-  EXPECT_EQ(groundId(*WorldDataService::data), id);
+  EXPECT_GT(seen.size(), 1U) << "the kills all came at the same place in the play";
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 #include "../../tests/persistence/SampleWorld.h"
 #include "bench/Measure.h"
 #include "persistence/RecordEncoding.h"
+#include "persistence/WorldCheck.h"
 #include "persistence/WorldDataService.h"
+#include "platform/system/Files.h"
+#include "platform/system/Random.h"
 #include "play/Play.h"
 #include "world/Country.h"
 #include "world/World.h"
@@ -61,6 +66,37 @@ void country_build_ms(benchmark::State& state) {
   state.counters["country_build_ms"] = samples.mean();
 }
 BENCHMARK(country_build_ms)->Iterations(50);
+
+/// A start of the game in Hallig, up to its first frame, with 100,000 apples lying on its ground.
+void load_100k_items_ms(benchmark::State& state) {
+  constexpr int apples = 100'000;
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("ringland-bench-" + Random::identifier());
+  {
+    Play play(PlayOptions{.dataFolder = folder});
+    auto& ground = findCountryData(*WorldDataService::data, "Hallig")->container.at(0)->items;
+    for (int i = 0; i < apples; ++i) {
+      ground.push_back(std::make_shared<ItemData>(
+          ItemData{.name = "apple", .state = "Portable", .xPos = -40 + 0.0008F * i, .yPos = 1, .sortingOrder = i}));
+    }
+    play.quit();
+  }
+  const std::string world = Files::read(folder / "World.dat").bytes;
+  Samples samples;
+  for (auto _ : state) {
+    for (const char* file : {"World.dat", "World_autosave.dat", "World_lastsession.dat"}) {
+      Files::write(folder / file, world);
+    }
+    std::optional<Play> play;
+    samples.measure([&] { play.emplace(PlayOptions{.dataFolder = folder}); });
+    state.PauseTiming();
+    play.reset();
+    state.ResumeTiming();
+  }
+  state.counters["load_100k_items_ms"] = samples.mean();
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(load_100k_items_ms)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ringland

@@ -1,7 +1,9 @@
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
+#include "platform/system/FolderLock.h"
 #include "platform/system/Log.h"
 #include "play/Commands.h"
 
@@ -26,6 +28,12 @@ int main(int count, char** arguments) {
   options.dataFolder = data;
   options.size = {size[0], size[1]};
 
+  // A temporary folder is no other copy's.
+  const std::optional<FolderLock> lock = data.empty() ? std::nullopt : std::make_optional<FolderLock>(data);
+  if (lock && !*lock) {
+    std::cerr << "ringland-play: " << FolderLock::busy(data) << "\n";
+    return 1;
+  }
   try {
     Log::setQuiet(true);
     Play play(options);

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "platform/system/Log.h"
 
@@ -39,6 +40,7 @@ int openFile(const char* path, int flags) { return ::open(path, flags | O_CLOEXE
 class Descriptor {
  public:
   Descriptor(const fs::path& path, int flags) : number(call(openFile, path.c_str(), flags)) {}
+  explicit Descriptor(int number) : number(number) {}
   Descriptor(const Descriptor&) = delete;
   ~Descriptor() {
     const int error = errno;
@@ -74,8 +76,14 @@ Files::Contents readOnce(const fs::path& path) {
   return {Status::read, std::move(bytes)};
 }
 
+/// Never through a link, and never into a file that is there already: whatever lies at a temporary name is left over
+/// from a save that was cut short, or was put there by someone else, and is removed first.
 bool writeAndSync(const fs::path& path, std::string_view bytes) {
-  const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+  constexpr int newFile = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
+  int number = call(openFile, path.c_str(), newFile);
+  if (number < 0 && errno == EEXIST && call(::unlink, path.c_str()) == 0)
+    number = call(openFile, path.c_str(), newFile);
+  const Descriptor file(number);
   while (file.isOpen() && !bytes.empty()) {
     const ssize_t count = call(::write, file.number, bytes.data(), bytes.size());
     if (count < 0) return false;
@@ -99,6 +107,14 @@ Files::Contents Files::read(const fs::path& file) {
 }
 
 bool Files::exists(const fs::path& file) { return call(::access, file.c_str(), F_OK) == 0 || !meansMissing(errno); }
+
+bool Files::isNewer(const fs::path& file, const fs::path& other) {
+  struct stat mine {
+  }, theirs{};
+  if (call(::stat, file.c_str(), &mine) < 0 || call(::stat, other.c_str(), &theirs) < 0) return false;
+  const auto time = [](const struct stat& info) { return std::pair(info.st_mtim.tv_sec, info.st_mtim.tv_nsec); };
+  return time(mine) > time(theirs);
+}
 
 bool Files::write(const fs::path& file, std::string_view bytes) {
   const fs::path temporary = file.string() + ".tmp";

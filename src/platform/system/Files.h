@@ -22,6 +22,8 @@ class Files {
   static Contents read(const std::filesystem::path& file);
   /// False only when the file is known not to be there.
   static bool exists(const std::filesystem::path& file);
+  /// Whether `file` was last written after `other`; false when either cannot be looked at.
+  static bool isNewer(const std::filesystem::path& file, const std::filesystem::path& other);
   /// The bytes are on the disk when this returns true.
   static bool write(const std::filesystem::path& file, std::string_view bytes);
   static bool copy(const std::filesystem::path& from, const std::filesystem::path& to);

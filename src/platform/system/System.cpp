@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -38,6 +39,13 @@ std::string System::language() {
 void System::openLink(const std::string& link) {
   if (linkCatcher) return linkCatcher(link);
   if (SDL_OpenURL(link.c_str()) != 0) Log::warn("Cannot open {}: {}", link, SDL_GetError());
+}
+
+void System::showMessage(const std::string& text) {
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if ((x && *x) || (wayland && *wayland))
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Ringland", text.c_str(), nullptr);
 }
 
 void System::releaseUnusedMemory() { malloc_trim(0); }

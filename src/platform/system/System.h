@@ -12,6 +12,8 @@ class System {
   static std::string language();
   /// Hands a link to whichever program the user has for it.
   static void openLink(const std::string& link);
+  /// Shows a message in a box of its own, when there is a display to show it on.
+  static void showMessage(const std::string& text);
   /// Gives memory that is no longer used back to the system.
   static void releaseUnusedMemory();
 
