@@ -344,7 +344,11 @@ TEST(Hob, APanOrPotCarriedOntoAPlateLiesThereAndCooks) {
   // Each pan and pot that a child finds near a hob, set down by finger on each plate, a little or well above it.
   const struct {
     const char *country, *hob, *vessel;
-  } cases[] = {{"Hallig", "cooker", "pan"}, {"Hallig", "cooker", "pot"}, {"Hallig", "cooker", "soup_pot"}};
+  } cases[] = {{"Hallig", "cooker", "pan"},
+               {"Hallig", "cooker", "pot"},
+               {"Hallig", "cooker", "soup_pot"},
+               {"Mexico", "cooker", "pan"},
+               {"Mexico", "cooker", "pot"}};
   const Names plates = {"LeftPlate", "RightPlate"};
   for (const auto& c : cases) {
     for (const std::string& plate : plates) {
@@ -568,8 +572,8 @@ TEST(Kitchen, WorksAgainAfterItsCountryWasClearedInMidWork) {
     const char *country, *machine, *ingredient, *place, *control, *farAway;
   } cases[] = {{"France", "mixer", "egg", "mixer/Bowl", "mixer", "cocoaMachine"},
                {"Fiji", "blender", "mango", "blender/Jar", "blender", "mixer"},
-               {"Mexico", "tacoPress", "corn", "tacoPress/Plate", "tacoPress/PressButton", "cooker"},
-               {"Mexico", "cocoaMachine", "cocoa", "cocoaMachine/Hopper", "cocoaMachine/MixButton", "cooker"}};
+               {"Mexico", "tacoPress", "corn", "tacoPress/Plate", "tacoPress/PressButton", "hallig_house"},
+               {"Mexico", "cocoaMachine", "cocoa", "cocoaMachine/Hopper", "cocoaMachine/MixButton", "hallig_house"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.machine);
     Cook cook(c.country, c.machine);
