@@ -340,6 +340,51 @@ TEST(Hob, AndOvenCookOnWhenTheOtherStops) {
   EXPECT_TRUE(std::ranges::count(Play::get<CakePan>(Cook::id(tray))->availableContent, baked[0])) << baked[0];
 }
 
+TEST(Hob, APanOrPotCarriedOntoAPlateLiesThereAndCooks) {
+  // Each pan and pot that a child finds near a hob, set down by finger on each plate, a little or well above it.
+  const struct {
+    const char *country, *hob, *vessel;
+  } cases[] = {{"Hallig", "cooker", "pan"},
+               {"Hallig", "cooker", "pot"},
+               {"Hallig", "cooker", "soup_pot"},
+               {"Mexico", "mexico_stove", "pan"},
+               {"Mexico", "mexico_stove", "pot"}};
+  const Names plates = {"LeftPlate", "RightPlate"};
+  for (const auto& c : cases) {
+    for (const std::string& plate : plates) {
+      for (const float lift : {0.15F, 0.6F}) {
+        SCOPED_TRACE(std::string(c.vessel) + " onto " + plate + " from " + std::to_string(lift));
+        Cook cook(c.country, c.hob);
+        const std::string hob = Cook::nearest(c.hob), vessel = Cook::nearest(c.vessel);
+        // Whatever stands on the plates goes down to the floor in front of the hob.
+        for (const std::string& other : plates) {
+          for (ItemBase* standing : Play::get<Container>(hob + "/" + other)->items) {
+            const Vec3 at = standing->position();
+            cook.drag(Cook::id(standing), Point(Cook::id(standing)).shifted(0, -2.4F));
+            ASSERT_NE(Play::item(Cook::id(standing))->position(), at) << standing->name() << " stayed on the hob";
+          }
+        }
+        Container* target = Play::get<Container>(hob + "/" + plate);
+        ASSERT_EQ(target->items.size(), 0U);
+        ItemBase* pan = Play::item(vessel);
+        makeItemIn(pan->containerList.at(0), "carrot");
+
+        const Vec3 foot = pan->position(), place = target->position();
+        cook.carry(vessel, Point(vessel).shifted(place.x - foot.x, place.y - foot.y + lift));
+        cook.up();
+        cook.wait(1s);
+        ASSERT_EQ(pan->parentContainer, target) << "it lies in " << Play::holderOf(vessel);
+        EXPECT_NEAR(pan->position().x, place.x, 0.05F);
+        EXPECT_NEAR(pan->position().y, place.y, 0.05F);
+
+        cook.tap(hob + "/Touch");
+        cook.wait(3s);
+        EXPECT_EQ(Cook::contentOf(Cook::id(pan->containerList.at(0))), Names{"meal"});
+      }
+    }
+  }
+}
+
 TEST(Blender, PoursJuiceIntoAGlassAndSurvivesBeingCarriedOff) {
   Cook cook("Fiji", "blender");
   const std::string glass = Cook::nearest("juice_glass");
@@ -527,8 +572,8 @@ TEST(Kitchen, WorksAgainAfterItsCountryWasClearedInMidWork) {
     const char *country, *machine, *ingredient, *place, *control, *farAway;
   } cases[] = {{"France", "mixer", "egg", "mixer/Bowl", "mixer", "cocoaMachine"},
                {"Fiji", "blender", "mango", "blender/Jar", "blender", "mixer"},
-               {"Mexico", "tacoPress", "corn", "tacoPress/Plate", "tacoPress/PressButton", "cooker"},
-               {"Mexico", "cocoaMachine", "cocoa", "cocoaMachine/Hopper", "cocoaMachine/MixButton", "cooker"}};
+               {"Mexico", "tacoPress", "corn", "tacoPress/Plate", "tacoPress/PressButton", "hallig_house"},
+               {"Mexico", "cocoaMachine", "cocoa", "cocoaMachine/Hopper", "cocoaMachine/MixButton", "hallig_house"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.machine);
     Cook cook(c.country, c.machine);

@@ -98,8 +98,8 @@ bool play(Play& play, const Pair& pair) {
       return Play::holderOf(thing) == pair.partner && Play::get<Grill>(partner)->isActive &&
              Play::get<SpriteRenderer>(thing + "/Browned")->color.a > 0.5F;
     case Use::cook: {
-      // The pan on the hob, something in it, and the hob lit.
-      play.drag(thing, partner + "/LeftPlate");
+      // The pan on the hob (carried there unless it stands on it), something in it, and the hob lit.
+      if (Play::holderOf(thing) != pair.partner) play.drag(thing, partner + "/LeftPlate");
       const std::string food = id(Play::find(pair.other));
       play.look((Play::find(food)->position().x + Play::find(partner)->position().x) / 2);
       play.drag(food, thing + "/Inside");
@@ -165,7 +165,7 @@ const Pair pairs[] = {
     {"USA", "sand_spade", 45.6F, "sandpile", Use::dig},
     {"USA", "sausage", -86.3F, "grill", Use::grill},
     {"Fiji", "grillFish", -25.9F, "fiji_grill", Use::grill},
-    {"Mexico", "pan", 30.4F, "mexico_stove", Use::cook, "corn"},
+    {"Mexico", "pan", 12.2F, "mexico_stove", Use::cook, "corn"},
     {"France", "coin", -9.8F, "candyMachine", Use::pay},
     {"USA", "coin", 76.4F, "vendingMachine", Use::pay},
     {"USA", "coin", -15.2F, "vendingMachine", Use::pay},
