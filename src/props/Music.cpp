@@ -147,7 +147,10 @@ void Vinylplayer::activatePlayer() {
   Container* keeper = turntable ? turntable.get() : container.get();
   std::erase(keeper->containerData->items, recordData);
   recordData.reset();
-  lying.emplace_back(record);
+  // A tap stops the music: a record laid on the slot while this one played waits there too, until it is put in again.
+  for (ItemBase* waiting : container->items) {
+    if (waiting && std::ranges::count(lying, waiting, &Ref<ItemBase>::get) == 0) lying.emplace_back(waiting);
+  }
   const float rest = record->object()->localPosition().y;
   record->object()->setLocalY(rest + ejectedFrom);
   tween(record).moveLocalY(rest, 0.75s).ease(Ease::outBounce);

@@ -209,9 +209,13 @@ void Container::RemoveFromRenewableItems(ItemBase* item) {
 
 void Container::GiveBackRenewableItem(ItemBase* item) {
   // An item from elsewhere counts towards the dispenser that it came from, unless this one is empty: then it stays
-  // here, as this dispenser's own, and does not vanish.
+  // here, as this dispenser's own, and does not vanish. It is no longer out of the one that it came from, which would
+  // otherwise stay empty for good once all of its own had come to rest here.
   if (items.empty()) {
-    if (item->renewableContainerID != containerID) item->SetRenewableContainer(this, containerID);
+    if (item->renewableContainerID != containerID) {
+      item->DestroyRenewableItem();
+      RenewableItemStorage::RemoveItem(containerID);
+    }
     RenewItemBase(renewableItemName, false);
   }
   consumeItem(item);

@@ -65,6 +65,24 @@ TEST(RecordPlayer, ARecordLeftPlayingIsNotLost) {
 
 using Names = std::vector<std::string>;
 
+TEST(RecordPlayer, ATapStopsItThoughAnotherRecordLiesWaitingOnIt) {
+  PropPlay play("USA", "record_player");
+  const auto* player = Play::get<Vinylplayer>("record_player");
+  play.drag("vinylrecord_pink", "record_player");
+  play.drag("vinylrecord_blue", "record_player");
+  ASSERT_EQ(player->playingRecord(), "vinylrecord_pink");
+
+  play.tap("record_player");
+  EXPECT_EQ(player->playingRecord(), "");
+  EXPECT_FALSE(player->musicLoop->isPlaying());
+  EXPECT_EQ(Play::count("vinylrecord_pink") + Play::count("vinylrecord_blue"), 2);
+
+  // The one that waited plays once it is lifted and put back.
+  play.drag("vinylrecord_blue", PropPlay::roadside(-4));
+  play.drag("vinylrecord_blue", "record_player");
+  EXPECT_EQ(player->playingRecord(), "vinylrecord_blue");
+}
+
 TEST(RecordPlayer, HoldsWhatIsSeenInItWhenItsCountryIsBuiltAgain) {
   PropPlay play("USA", "record_player");
   const auto expectToHear = [&play](const char* playing, const char* lying) {

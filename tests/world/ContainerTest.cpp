@@ -135,6 +135,32 @@ TEST_F(Dispenser, AnEmptyOneShowsWhatIsDroppedOnItWhereverThatCameFrom) {
   EXPECT_EQ(crate()->items.size(), 1);
 }
 
+TEST_F(Dispenser, OneEmptiedIntoAnotherOfItsKindStillRenews) {
+  // A second crate of the same fruit, both given out to their limit.
+  Container* ground = play.item("rubber_duck")->parentContainer;
+  makeItemAt(ground, "test_crate", {9.5F, 1, 0})->itemData->state = "Portable";
+  play.step();
+  Container* other = nullptr;
+  for (ItemBase* item : ground->items) {
+    if (item->name() == "test_crate" && item->containerList[0] != crate()) other = item->containerList[0];
+  }
+  ASSERT_TRUE(other);
+  ASSERT_EQ(other->items.size(), 1);
+  const Ref<ItemBase> fromOther = other->items.at(0);
+  play.drag(fromOther, Point::world(16, 3.4F));
+  play.drag(other->items.at(0), Point::world(19.5F, 3.4F));
+  take(14);
+  take(17);
+  ASSERT_TRUE(crate()->items.empty());
+  ASSERT_TRUE(other->items.empty());
+
+  // One of the other crate's fruit comes to rest here: it is no longer out of that crate, which shows one again.
+  play.drag(fromOther, "test_crate");
+  EXPECT_EQ(crate()->items.size(), 1);
+  EXPECT_EQ(RenewableItemStorage::GetStatus(other->containerID), 1);
+  EXPECT_EQ(other->items.size(), 1);
+}
+
 TEST_F(Dispenser, SavedEmptyItKnowsItsKindAndItsRecordDoesNotGrow) {
   take(14);
   take(17);
