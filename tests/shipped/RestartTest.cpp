@@ -110,8 +110,8 @@ TEST(Restart, BeingKilledAtAnyMomentKeepsTheWorld) {
     std::ofstream script(play.dataFolder() / "script");
     for (int i = 0; i < 20'000; ++i) {
       script << "focus off\nfocus on\n"
-             << (i % 8 == 3   ? "put apple basket\n"
-                 : i % 8 == 7 ? "drag apple 400,500\n"
+             << (i % 8 == 0   ? "put apple basket\n"
+                 : i % 8 == 4 ? "drag apple 400,500\n"
                               : "");
     }
   }
@@ -120,7 +120,8 @@ TEST(Restart, BeingKilledAtAnyMomentKeepsTheWorld) {
   std::set<std::vector<std::string>> seen;
   for (int round = 0; round < kills; ++round) {
     SCOPED_TRACE(round);
-    const std::chrono::microseconds delay(chance() % 200'000);
+    // Later and later, so that the kills come at different places in the play however busy the machine is.
+    const std::chrono::microseconds delay(chance() % 200'000 + round * 100'000);
     ASSERT_NO_FATAL_FAILURE(killWhileItSaves(play.dataFolder(), round % 2 == 0, delay));
     const auto saved = lastFinishedSave(play.dataFolder());
     seen.insert(saved);
