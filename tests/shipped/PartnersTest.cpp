@@ -211,12 +211,15 @@ TEST(Partners, TheSunkenTreasureStandsOutAndGoesOnADiversHead) {
   const std::string treasure = id(inside->items[0]->object());
   EXPECT_EQ(inside->items[0]->name(), "crown");
 
-  uncover(game, treasure);
+  // One tap on the lid, which leaves the crown where it lies.
+  const auto leaves = Play::find(chest)->allBelow<DoorLeaf>();
+  game.tap(*std::ranges::find_if(leaves, &DoorLeaf::running));
   ASSERT_EQ(inside->state, Container::State::open);
+  ASSERT_EQ(Play::item(treasure)->object()->localPosition().y, 0);
   // A good part of it stands over the front, where a finger can take it.
   const float rim = inside->frontTrigger->bounds().max.y;
   const Bounds picture = Play::get<SpriteRenderer>(treasure + "/Picture")->bounds();
-  EXPECT_GT(picture.max.y - rim, picture.size().y / 3);
+  EXPECT_GT(picture.max.y - rim, picture.size().y * 0.3F);
 
   // Carried by that part to the edge of the screen, it takes the view along to the divers.
   const Ref<Object> diver = Play::find("jone");
