@@ -1,8 +1,11 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "interaction/CameraController.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
 #include "play/Play.h"
+#include "props/BodyParts.h"
 #include "props/Cooking.h"
 #include "props/Fire.h"
 #include "props/Music.h"
@@ -190,6 +193,49 @@ TEST(Partners, EachThingWorksWithThePartnerBesideIt) {
     Play game(pair.country);
     EXPECT_TRUE(play(game, pair));
   }
+}
+
+// The chest on the lagoon floor is far from any coin slot: its treasure is a crown, which the divers on the beach can
+// wear. Opened, it shows the crown over its front, where a finger takes it out and carries it along the shore.
+TEST(Partners, TheSunkenTreasureStandsOutAndGoesOnADiversHead) {
+  Play game("Fiji");
+  const auto items = Play::items();
+  const auto sunken = std::ranges::find_if(items, [](const ItemBase* item) {
+    return item->name() == "chest" && item->parentContainer->Is(Container::ContainerType::water);
+  });
+  ASSERT_NE(sunken, items.end());
+  const std::string chest = id((*sunken)->object());
+  game.look(Play::find(chest)->position().x);
+  const Container* inside = (*sunken)->containerList.front();
+  ASSERT_EQ(inside->items.size(), 1U);
+  const std::string treasure = id(inside->items[0]->object());
+  EXPECT_EQ(inside->items[0]->name(), "crown");
+
+  // One tap on the lid, which leaves the crown where it lies.
+  const auto leaves = Play::find(chest)->allBelow<DoorLeaf>();
+  game.tap(*std::ranges::find_if(leaves, &DoorLeaf::running));
+  ASSERT_EQ(inside->state, Container::State::open);
+  ASSERT_EQ(Play::item(treasure)->object()->localPosition().y, 0);
+  // A good part of it stands over the front, where a finger can take it.
+  const float rim = inside->frontTrigger->bounds().max.y;
+  const Bounds picture = Play::get<SpriteRenderer>(treasure + "/Picture")->bounds();
+  EXPECT_GT(picture.max.y - rim, picture.size().y * 0.3F);
+
+  // Carried by that part to the edge of the screen, it takes the view along to the divers.
+  const Ref<Object> diver = Play::find("jone");
+  ASSERT_TRUE(diver);
+  game.down(0, Point::world(picture.center().x, rim + 0.15F));
+  ASSERT_EQ(Play::holderOf(treasure), "");
+  game.glide(0, "4,360");
+  const bool arrived =
+      game.waitUntil([&] { return CameraController::instance->position().x < diver->position().x + 6; }, 10s);
+  ASSERT_TRUE(arrived);
+  const auto* head = diver->allBelow<CharacterHead>().front();
+  game.glide(0, Point::world(head->position().x, head->position().y + 0.3F));
+  game.up();
+  game.wait(1s);
+  EXPECT_EQ(Play::holderOf(treasure), "jone");
+  EXPECT_EQ(Play::item(treasure)->parentContainer.get(), head);
 }
 
 }  // namespace
