@@ -56,8 +56,11 @@ void Excavation::onCreate() {
   treasures = {"maya_bone", "maya_toy", "maya_bone_1", "maya_sword", "maya_gold"};
   // Some may have come into the world, in another country, before this one was built, or lie in one not built now.
   for (const MayaTreasure* found : Scene::all<MayaTreasure>()) std::erase(treasures, found->name());
-  std::erase_if(treasures, [](const std::string& name) {
-    return inTheMail(name) || inTheSavedWorld([&name](const ItemData& record) { return record.name == name; });
+  std::erase_if(treasures, inTheMail);
+  // One walk through the records for all of them, which ends once none is left to find.
+  inTheSavedWorld([this](const ItemData& record) {
+    std::erase(treasures, record.name);
+    return treasures.empty();
   });
   ShowLayer();
 }

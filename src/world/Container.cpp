@@ -52,7 +52,7 @@ void restoreItems(Container& container) {
     RenewableItemStorage::RegisterContainer(data.id, &container);
     container.renewableItemName = data.renewableItemName;
   }
-  const Container::Filling filling(container);
+  const Container::Filling filling(container, data.items.size());
   // A copy, because a hand or a head that is given a second thing lets go of the first.
   for (const auto& record : RecordList<ItemData>(data.items)) {
     if (ItemBase* item = itemOfRecord(container, *record)) item->Init(&container, record);
@@ -208,7 +208,11 @@ bool Container::Lists(const ItemBase& item) const {
   return std::ranges::find(containerData->items, item.itemData) != containerData->items.end();
 }
 
-Container::Filling::Filling(Container& container) : container_(container) {
+Container::Filling::Filling(Container& container, size_t coming) : container_(container) {
+  // Searching lists this short costs less than hashing them.
+  constexpr size_t fewItems = 32;
+  if (container.index_ || container.items.size() + coming < fewItems) return;
+  indexed_ = true;
   auto index = std::make_unique<Index>();
   std::erase_if(container.items, [](const ItemBase* listed) { return !listed; });
   for (const ItemBase* item : container.items) index->items.insert(item);
@@ -219,6 +223,7 @@ Container::Filling::Filling(Container& container) : container_(container) {
 }
 
 Container::Filling::~Filling() {
+  if (!indexed_) return;
   container_.index_.reset();
   std::erase_if(container_.items, [](const ItemBase* listed) { return !listed; });
 }
@@ -368,7 +373,7 @@ void Container::SendMail(const std::string& itemBaseName) {
 
 void Container::AddPostBoxContent() {
   if (!itemBase || !PostOffice::instance || PostOffice::data->senderID == containerID) return;
-  const Filling filling(*this);
+  const Filling filling(*this, PostOffice::data->boxContent.size());
   for (const std::string& itemName : std::vector(PostOffice::data->boxContent)) {
     ItemBase* item = makeItemIn(this, itemName);
     // Mail looks out of the top of the box, unless that has a ceiling.

@@ -153,18 +153,21 @@ class Container : public Component {
   /// Whether its record lists the item's record.
   bool Lists(const ItemBase& item) const;
 
-  /// While one lives, the container looks its lists up in sets instead of searching them, so that a load or a delivery
-  /// of many thousand items takes time in proportion to their number. Items that leave it are taken off its list at
-  /// the end.
+  /// While one lives, a container that is to hold many items looks its lists up in sets instead of searching them, so
+  /// that a load or a delivery of many thousand items takes time in proportion to their number. Items that leave it
+  /// are taken off its list at the end. A container of a few items searches its short lists, which is quicker than
+  /// building sets for them.
   class Filling {
    public:
-    explicit Filling(Container& container);
+    /// `coming`: how many items are about to be put in.
+    Filling(Container& container, size_t coming);
     ~Filling();
     Filling(const Filling&) = delete;
     Filling& operator=(const Filling&) = delete;
 
    private:
     Container& container_;
+    bool indexed_ = false;
   };
 
  private:
