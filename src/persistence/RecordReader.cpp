@@ -70,6 +70,7 @@ class Cursor {
 /// A class as one file describes it: the members may be in any order.
 struct Layout {
   const Class* type;
+  uint8_t typeIndex;  ///< Its `Graph::typeIndex`.
   std::vector<size_t> memberOrder;
   bool typed;  ///< Without types, each number comes as a record that names its type.
 };
@@ -83,7 +84,9 @@ struct Object {
   uint16_t level = 0;  ///< How deep an array lies in other arrays, which keeps its entries apart from theirs.
   uint8_t kind : 2 = string;
   uint8_t used : 1 = 0;
-  uint8_t element = 0;  ///< Of an array: 1 + the index of its class among the graph's, or 0 for strings.
+  uint8_t describes : 1 = 0;  ///< Of an instance: it describes its class, and others may borrow its layout.
+  /// 1 + the index among the graph's classes of an instance's class or of an array's elements; 0 for strings.
+  uint8_t type = 0;
 };
 static_assert(sizeof(Object) == 16);
 
@@ -109,7 +112,14 @@ class Blocks {
     used += count;
     return first;
   }
-  void push_back(const T& value) { (*this)[take(1)] = value; }
+  uint32_t push_back(const T& value) {
+    if (blocks.empty() || used == blockSize) {
+      blocks.push_back(std::make_unique_for_overwrite<T[]>(blockSize));
+      used = 0;
+    }
+    blocks.back()[used] = value;
+    return static_cast<uint32_t>((blocks.size() - 1) * blockSize + used++);
+  }
   T& operator[](uint32_t index) { return blocks[index / blockSize][index % blockSize]; }
   const T& operator[](uint32_t index) const { return blocks[index / blockSize][index % blockSize]; }
   /// The index that the next single value gets, which is also how many there are if all came singly.
@@ -129,9 +139,8 @@ class Graph {
 
   void add(int32_t id, const Object& object) {
     require(id != nullId, "an object has no id");
-    objects.push_back(object);
-    const uint32_t place = objects.size();
-    if (isLow(id)) {
+    const uint32_t place = objects.push_back(object) + 1;
+    if (isLow(id)) [[likely]] {
       require(lowIds[id] == 0, "an id is used twice");
       lowIds[id] = place;
     } else {
@@ -147,39 +156,52 @@ class Graph {
   }
 
   Object& operator[](int32_t id) {
-    uint32_t place = 0;
-    if (isLow(id)) {
-      place = lowIds[id];
-    } else if (const auto found = std::ranges::lower_bound(otherIds, std::pair(id, 0U));
-               found != otherIds.end() && found->first == id) {
-      place = found->second;
-    }
+    const uint32_t place = isLow(id) ? lowIds[id] : otherPlace(id);
     require(place != 0, "a reference leads nowhere");
     return objects[place - 1];
   }
 
-  /// The classes are few: those of the schema.
-  uint8_t elementOf(const Class* type) {
-    if (!type) return 0;
-    if (std::ranges::find(classes, type) == classes.end()) classes.push_back(type);
-    return static_cast<uint8_t>(std::ranges::find(classes, type) - classes.begin() + 1);
+  /// The object of an id that is low and has been added already, if any: found while the file is still being parsed.
+  Object* lowObject(int32_t id) {
+    const uint32_t place = isLow(id) ? lowIds[id] : 0;
+    return place ? &objects[place - 1] : nullptr;
   }
-  const Class* elementOf(const Object& array) const { return array.element ? classes[array.element - 1] : nullptr; }
+
+  /// The classes are few: those of the schema.
+  uint8_t typeIndex(const Class* type) {
+    if (!type) return 0;
+    // Arrays of one class tend to come one after the other.
+    if (type == lastType) return lastTypeIndex;
+    const auto index = std::ranges::find(classes, type) - classes.begin();
+    if (index == std::ssize(classes)) classes.push_back(type);
+    lastType = type;
+    lastTypeIndex = static_cast<uint8_t>(index + 1);
+    return lastTypeIndex;
+  }
+  /// The class of an instance, or of the elements of an array.
+  const Class* typeOf(const Object& object) const { return object.type ? classes[object.type - 1] : nullptr; }
 
   const std::string_view bytes;
   int32_t rootId = nullId;
-  std::deque<Layout> layouts;
-  Blocks<int32_t> values;             ///< The bits of a number, or the id of an object.
-  std::deque<Blocks<Entry>> entries;  ///< By the level of their array; growing moves none of them.
+  std::vector<std::unique_ptr<Layout>> layouts;  ///< Few, and looked up for every instance.
+  Blocks<int32_t> values;                        ///< The bits of a number, or the id of an object.
+  std::deque<Blocks<Entry>> entries;             ///< By the level of their array; growing moves none of them.
   Blocks<Object> objects;
 
  private:
   static constexpr size_t typicalObjectSize = 16;
   bool isLow(int32_t id) const { return static_cast<uint32_t>(id) < lowIds.size(); }
+  /// Of an id that is not low, after `index`; 0 if there is none.
+  [[gnu::noinline]] uint32_t otherPlace(int32_t id) const {
+    const auto found = std::ranges::lower_bound(otherIds, std::pair(id, 0U));
+    return found != otherIds.end() && found->first == id ? found->second : 0;
+  }
 
   std::vector<uint32_t> lowIds;  ///< Writers count their ids up from 1.
   std::deque<std::pair<int32_t, uint32_t>> otherIds;
   std::vector<const Class*> classes;
+  const Class* lastType = nullptr;
+  uint8_t lastTypeIndex = 0;
 };
 
 class Parser {
@@ -220,17 +242,20 @@ class Parser {
       case RecordType::string:
         parseString(id);
         break;
-      case RecordType::classWithId: {
-        const auto described = layoutIds.find(in.get<int32_t>());
-        parseInstance(id, described == layoutIds.end() ? std::nullopt : std::optional(described->second), depth);
+      case RecordType::classWithId:
+        parseInstance(id, borrowedLayout(in.get<int32_t>()), depth);
         break;
-      }
       case RecordType::systemClassWithMembers:
       case RecordType::classWithMembers:
       case RecordType::systemClassWithMembersAndTypes:
       case RecordType::classWithMembersAndTypes:
         parseInstance(id, parseLayout(type), depth);
-        layoutIds.emplace(id, graph.layouts.size() - 1);
+        // Most ids are low, and their objects are marked; the map holds the others.
+        if (Object* described = graph.lowObject(id)) {
+          described->describes = 1;
+        } else {
+          layoutIds.emplace(id, graph.layouts.size() - 1);
+        }
         break;
       case RecordType::binaryArray:
         parseBinaryArray(id, depth);
@@ -242,6 +267,16 @@ class Parser {
         throw BadRecord("an unexpected kind of record");
     }
     return id;
+  }
+
+  /// The index of the layout of an object that describes its class.
+  std::optional<uint32_t> borrowedLayout(int32_t id) {
+    if (const Object* described = graph.lowObject(id)) {
+      if (described->kind == Object::instance && described->describes) return described->count;
+      return std::nullopt;
+    }
+    const auto found = layoutIds.find(id);
+    return found == layoutIds.end() ? std::nullopt : std::optional(found->second);
   }
 
   void parseString(int32_t id) {
@@ -257,7 +292,8 @@ class Parser {
     const Class* type = findClass(in.text());
     require(type && type->isList != inLibrary, "an unknown class");
     const bool typed = record == classWithMembersAndTypes || record == systemClassWithMembersAndTypes;
-    const Layout& layout = graph.layouts.emplace_back(Layout{type, parseMemberNames(*type), typed});
+    const Layout& layout = *graph.layouts.emplace_back(
+        std::make_unique<Layout>(Layout{type, graph.typeIndex(type), parseMemberNames(*type), typed}));
     if (typed) parseMemberTypes(layout);
     if (inLibrary) parseLibraryId();
     return static_cast<uint32_t>(graph.layouts.size() - 1);
@@ -288,9 +324,9 @@ class Parser {
 
   void parseInstance(int32_t id, std::optional<uint32_t> layoutIndex, int depth) {
     require(layoutIndex.has_value(), "an object borrows its class from something that has none");
-    const Layout& layout = graph.layouts[*layoutIndex];
+    const Layout& layout = *graph.layouts[*layoutIndex];
     const uint32_t first = graph.values.take(layout.memberOrder.size());
-    graph.add(id, {.first = first, .count = *layoutIndex, .kind = Object::instance});
+    graph.add(id, {.first = first, .count = *layoutIndex, .kind = Object::instance, .type = layout.typeIndex});
     // The block stays where it is while members written in place take more.
     int32_t* const slots = &graph.values[first];
     for (const size_t index : layout.memberOrder) {
@@ -353,7 +389,7 @@ class Parser {
                    .length = length,
                    .level = static_cast<uint16_t>(arrayLevel),
                    .kind = Object::array,
-                   .element = graph.elementOf(element)});
+                   .type = graph.typeIndex(element)});
   }
 
   Graph& graph;
@@ -383,8 +419,7 @@ class Builder {
 
   const int32_t* claimInstance(int32_t id, const Class& type) {
     Object& object = graph[id];
-    require(object.kind == Object::instance && graph.layouts[object.count].type == &type,
-            "an object has the wrong class");
+    require(object.kind == Object::instance && graph.typeOf(object) == &type, "an object has the wrong class");
     claim(object);
     return &graph.values[object.first];
   }
@@ -421,15 +456,18 @@ class Builder {
     const int32_t* values = claimInstance(id, type);
     const int32_t size = values[listSize];
     Object& array = graph[values[listItems]];
-    require(array.kind == Object::array && graph.elementOf(array) == type.element, "a list has the wrong elements");
+    require(array.kind == Object::array && graph.typeOf(array) == type.element, "a list has the wrong elements");
     require(size >= 0 && size <= array.length, "a list is longer than its array");
     if (size == 0) return;  // Other writers let all their empty lists share one array.
 
     claim(array);
     const Blocks<Entry>& entries = graph.entries[array.level];
     // Only the first `size` entries are elements, and the entries are in the order of their index.
-    uint32_t count = 0;
-    while (count < array.count && entries[array.first + count].index < size) ++count;
+    uint32_t count = array.count;
+    if (count > 0 && entries[array.first + count - 1].index >= size) {
+      count = 0;
+      while (entries[array.first + count].index < size) ++count;
+    }
     spend(count * type.elementFootprint);
     type.reserve(list, count);
     for (uint32_t i = array.first; i < array.first + count; ++i) {
