@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <type_traits>
 #include <utility>
 
 #include "persistence/RecordEncoding.h"
@@ -75,20 +76,21 @@ struct Layout {
   bool typed;  ///< Without types, each number comes as a record that names its type.
 };
 
-/// Kept small: a file may be little else than objects of six bytes.
+/// Kept small: a file may be little else than objects of six bytes. Without initializers of its members, so that a
+/// new block of them is not written twice; what an object leaves out is zero.
 struct Object {
   enum Kind : uint8_t { string, instance, array };
-  uint32_t first = 0;  ///< Where a string's bytes, an instance's values or an array's entries begin.
-  uint32_t count = 0;  ///< A string's bytes, an array's entries, or the index of an instance's layout.
-  int32_t length = 0;  ///< Of an array, nulls included.
-  uint16_t level = 0;  ///< How deep an array lies in other arrays, which keeps its entries apart from theirs.
-  uint8_t kind : 2 = string;
-  uint8_t used : 1 = 0;
-  uint8_t describes : 1 = 0;  ///< Of an instance: it describes its class, and others may borrow its layout.
+  uint32_t first;  ///< Where a string's bytes, an instance's values or an array's entries begin.
+  uint32_t count;  ///< A string's bytes, an array's entries, or the index of an instance's layout.
+  int32_t length;  ///< Of an array, nulls included.
+  uint16_t level;  ///< How deep an array lies in other arrays, which keeps its entries apart from theirs.
+  uint8_t kind : 2;
+  uint8_t used : 1;
+  uint8_t describes : 1;  ///< Of an instance: it describes its class, and others may borrow its layout.
   /// 1 + the index among the graph's classes of an instance's class or of an array's elements; 0 for strings.
-  uint8_t type = 0;
+  uint8_t type;
 };
-static_assert(sizeof(Object) == 16);
+static_assert(sizeof(Object) == 16 && std::is_trivially_default_constructible_v<Object>);
 
 /// An element of an array that is not null.
 struct Entry {
