@@ -98,7 +98,16 @@ void Vinylplayer::describe(Fields& fields) {
 
 void Vinylplayer::onFirstFrame() {
   PortableItem::onFirstFrame();
-  if (container) lidRoom = container->maxContentNumber;
+  if (!container) return;
+  lidRoom = container->maxContentNumber;
+  // Older worlds kept a given-back record in the slot. Alone there, with none playing, it was given back, not laid in.
+  const bool playing = turntable && !turntable->items.empty();
+  const auto& laid = container->items;
+  if (rest && rest->items.empty() && !playing && laid.size() == 1 && laid[0] && laid[0]->get<musicDisc>()) {
+    ItemBase* record = laid[0];
+    settleItem(record, rest);
+    record->SetItemData();
+  }
 }
 
 void Vinylplayer::update() {

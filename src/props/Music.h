@@ -86,7 +86,7 @@ class Vinylplayer : public PortableItem {
   void onFirstFrame() override;
   void update() override;
   void activatePlayer();
-  /// The name of the record on the turntable, which is kept on file in the slot; empty when there is none.
+  /// The name of the record that plays, kept on file on the turntable; empty when there is none.
   std::string_view playingRecord() const { return hasRecord ? std::string_view(recordName) : std::string_view(); }
 
  private:

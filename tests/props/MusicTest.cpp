@@ -1,5 +1,6 @@
 #include "props/Music.h"
 
+#include "persistence/Records.h"
 #include "support/PropPlay.h"
 
 namespace ringland {
@@ -156,6 +157,20 @@ TEST(RecordPlayer, ItsLidHoldsNoMoreThanItShowsAndEveryRecordStaysWithinReach) {
   EXPECT_EQ(player->playingRecord(), "");
   EXPECT_EQ(namesOnLid(*player), (Names{"vinylrecord_green", "vinylrecord_purple"}));
   expectAllInReach("two at once");
+}
+
+TEST(RecordPlayer, ARecordGivenBackIntoTheSlotOfAnOlderWorldStaysSilent) {
+  PropPlay play("USA", "record_player");
+  auto* player = Play::get<Vinylplayer>("record_player");
+  player->container->containerData->items.push_back(
+      std::make_shared<ItemData>(ItemData{.container = {}, .name = "vinylrecord_pink"}));
+  play.leaveAndReturnTo("record_player");
+  player = Play::get<Vinylplayer>("record_player");
+  EXPECT_EQ(player->playingRecord(), "");
+  EXPECT_EQ(namesOnLid(*player), Names{"vinylrecord_pink"});
+  play.drag("vinylrecord_pink", PropPlay::roadside(-4));
+  play.drag("vinylrecord_pink", "record_player");
+  EXPECT_EQ(player->playingRecord(), "vinylrecord_pink");
 }
 
 TEST(RecordPlayer, HoldsWhatIsSeenInItWhenItsCountryIsBuiltAgain) {
