@@ -92,26 +92,71 @@ std::string musicDisc::RecordName() const {
 
 void Vinylplayer::describe(Fields& fields) {
   PortableItem::describe(fields);
-  fields("musicLoop", musicLoop)("particle", particle)("container", container)("turntable", turntable);
-  fields("spriterenderer", spriterenderer);
+  fields("musicLoop", musicLoop)("particle", particle)("container", container)("rest", rest)("turntable", turntable);
+  fields("spriterenderer", spriterenderer)("spread", spread);
+}
+
+void Vinylplayer::onFirstFrame() {
+  PortableItem::onFirstFrame();
+  if (!container) return;
+  lidRoom = container->maxContentNumber;
+  // Older worlds kept a given-back record in the slot. Alone there, with none playing, it was given back, not laid in.
+  const bool playing = turntable && !turntable->items.empty();
+  const auto& laid = container->items;
+  if (rest && rest->items.empty() && !playing && laid.size() == 1 && laid[0] && laid[0]->get<musicDisc>()) {
+    ItemBase* record = laid[0];
+    settleItem(record, rest);
+    record->SetItemData();
+  }
 }
 
 void Vinylplayer::update() {
-  if (hasRecord || !container) return;
+  if (!container) return;
+  LimitSlot();
+  SpreadRecords();
+  if (hasRecord) return;
   ItemBase* record = NextRecord();
   if (const auto* disc = record ? record->get<musicDisc>() : nullptr) TakeIn(*record, *disc);
 }
 
-ItemBase* Vinylplayer::NextRecord() {
+ItemBase* Vinylplayer::NextRecord() const {
   if (turntable && !turntable->items.empty()) return turntable->GetItemByFeature(Features::musicdisc);
-  if (!std::exchange(lookedAtSlot, true)) lying.assign(container->items.begin(), container->items.end());
-  std::erase_if(lying, [this](const ItemBase* record) { return !container->Holds(record); });
-  std::vector<ItemBase*> dropped;
-  for (ItemBase* item : container->items) {
-    if (item && std::ranges::count(lying, item, &Ref<ItemBase>::get) == 0) dropped.push_back(item);
+  // Two laid in at once are left alone.
+  const auto& laid = container->items;
+  return laid.size() == 1 && laid[0] && laid[0]->GetFeature(Features::musicdisc) ? laid[0].get() : nullptr;
+}
+
+void Vinylplayer::LimitSlot() {
+  if (lidRoom < 1 || !rest) return;
+  // While one plays, one more may wait for its turn: two waiting would both be left alone at the tap.
+  const int room = hasRecord ? 1 : lidRoom - static_cast<int>(std::ssize(rest->items));
+  container->maxContentNumber = std::max(room, 1);
+}
+
+void Vinylplayer::SpreadRecords() {
+  constexpr auto slide = 0.25s;
+
+  std::vector<ItemBase*> onLid;
+  for (Container* place : {rest.get(), container.get()}) {
+    if (!place) continue;
+    for (ItemBase* record : place->items) {
+      if (record && record->parentContainer == place) onLid.push_back(record);
+    }
   }
-  // Two dropped at once are left alone.
-  return dropped.size() == 1 && dropped[0]->GetFeature(Features::musicdisc) ? dropped[0] : nullptr;
+  if (onLid.size() != 2) return;
+  // Each keeps its side: the one farther left goes left.
+  if (onLid[0]->position().x > onLid[1]->position().x) std::swap(onLid[0], onLid[1]);
+  const Object* lid = container->object();
+  for (int side = 0; side < 2; ++side) {
+    ItemBase* record = onLid[side];
+    const float wanted = lid->pose().apply(Vec3(side == 0 ? -spread : spread, 0, 0)).x;
+    const Object* place = record->parentContainer->object();
+    const float x = place->pose().unapply(Vec3(wanted, 0, 0)).x;
+    if (isTweening(record) || std::abs(record->object()->localPosition().x - x) < 1e-3F) continue;
+    record->targetPosition.x = x;
+    record->SetItemData();
+    tween(record).moveLocalX(x, slide).ease(Ease::outCubic);
+  }
 }
 
 void Vinylplayer::TakeIn(ItemBase& record, const musicDisc& disc) {
@@ -134,27 +179,47 @@ void Vinylplayer::TakeIn(ItemBase& record, const musicDisc& disc) {
 }
 
 void Vinylplayer::activatePlayer() {
-  constexpr float ejectedFrom = 0.5F;
-
   if (!hasRecord) return;
+  // A record laid on the slot while this one played comes next.
+  ItemBase* next = turntable && !turntable->items.empty() ? nullptr : NextRecord();
+  const auto* nextDisc = next ? next->get<musicDisc>() : nullptr;
+
   musicLoop->stop();
   particle->stop();
   spriterenderer->setEnabled(false);
-
-  // It lies in the slot, as the child sees it, but is not played again until it has been taken away.
-  ItemBase* record = makeItemIn(container, recordName);
-  if (!record) return;
+  if (!GiveBack()) return;
   Container* keeper = turntable ? turntable.get() : container.get();
   std::erase(keeper->containerData->items, recordData);
   recordData.reset();
-  // A tap stops the music: a record laid on the slot while this one played waits there too, until it is put in again.
-  for (ItemBase* waiting : container->items) {
-    if (waiting && std::ranges::count(lying, waiting, &Ref<ItemBase>::get) == 0) lying.emplace_back(waiting);
-  }
-  const float rest = record->object()->localPosition().y;
-  record->object()->setLocalY(rest + ejectedFrom);
-  tween(record).moveLocalY(rest, 0.75s).ease(Ease::outBounce);
   hasRecord = false;
+  if (nextDisc) TakeIn(*next, *nextDisc);
+}
+
+ItemBase* Vinylplayer::GiveBack() {
+  constexpr float ejectedFrom = 0.5F;
+  constexpr float inFront = 0.4F;
+
+  // The one waiting in the slot is about to be played, and leaves its place to the one given back.
+  const auto laid = std::ssize(container->items);
+  const auto leaving = laid == 1 && NextRecord() ? 1 : 0;
+  const bool room = rest && std::ssize(rest->items) < std::max(rest->maxContentNumber, 1) && laid - leaving < lidRoom;
+  Container* onto = rest ? rest.get() : container.get();
+  Vec3 drop{0, ejectedFrom, 0};
+  if (rest && !room) {
+    // It falls from the lid to the player's foot.
+    const Vec3 foot = position() - Vec3(0, inFront, 0);
+    onto = floorAt(foot);
+    if (!onto) return nullptr;
+    drop = onto->object()->pose().unapply(container->position()) - onto->object()->pose().unapply(foot);
+    drop.x = 0;
+  }
+  ItemBase* record =
+      rest && !room ? makeItemAt(onto, recordName, position() - Vec3(0, inFront, 0)) : makeItemIn(onto, recordName);
+  if (!record) return nullptr;
+  const float lying = record->object()->localPosition().y;
+  record->object()->setLocalY(lying + drop.y);
+  tween(record).moveLocalY(lying, 0.75s).ease(Ease::outBounce);
+  return record;
 }
 
 }  // namespace ringland

@@ -74,29 +74,36 @@ class Vinylplayer : public PortableItem {
  public:
   Ref<AudioSource> musicLoop;
   Ref<ParticleSystem> particle;
-  Ref<Container> container;
+  Ref<Container> container;            ///< Where records are laid to be played.
+  Ref<Container> rest;                 ///< Where a record lies that has been given back; it plays once put in again.
   Ref<Container> turntable;            ///< Holds on file the record that plays, while its item is gone.
   Ref<SpriteRenderer> spriterenderer;  ///< The record on the turntable.
+  float spread = 0.6F;                 ///< Two records on the lid lie this far on either side of its middle.
 
   bool hasRecord = false;
 
   void describe(Fields& fields) override;
+  void onFirstFrame() override;
   void update() override;
   void activatePlayer();
-  /// The name of the record on the turntable, which is kept on file in the slot; empty when there is none.
+  /// The name of the record that plays, kept on file on the turntable; empty when there is none.
   std::string_view playingRecord() const { return hasRecord ? std::string_view(recordName) : std::string_view(); }
 
  private:
-  /// A record that was dropped into the slot, or was left on file on the turntable; null when there is none.
-  ItemBase* NextRecord();
+  /// The one record laid in the slot, or left on file on the turntable; null when there is none.
+  ItemBase* NextRecord() const;
   void TakeIn(ItemBase& record, const musicDisc& disc);
+  /// Gives the record back onto the lid, or in front of the player when the lid has no room.
+  ItemBase* GiveBack();
+  /// The slot takes only as many as the lid has room for beside a given-back record, and one while a record plays.
+  void LimitSlot();
+  /// Lays the records on the lid side by side, so that each shows.
+  void SpreadRecords();
 
   // The record item is destroyed while it plays; these two outlast it.
   std::string recordName;
   std::shared_ptr<ItemData> recordData;
-  /// In the slot, but not to be played: given back, or lying there when the country was built.
-  std::vector<Ref<ItemBase>> lying;
-  bool lookedAtSlot = false;
+  int lidRoom = 0;  ///< How many records the lid holds, slot and given back together.
 };
 
 }  // namespace ringland

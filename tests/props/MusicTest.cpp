@@ -1,5 +1,6 @@
 #include "props/Music.h"
 
+#include "persistence/Records.h"
 #include "support/PropPlay.h"
 
 namespace ringland {
@@ -65,7 +66,26 @@ TEST(RecordPlayer, ARecordLeftPlayingIsNotLost) {
 
 using Names = std::vector<std::string>;
 
-TEST(RecordPlayer, ATapStopsItThoughAnotherRecordLiesWaitingOnIt) {
+/// The records lying on the player's lid, laid in its slot or given back, from left to right.
+std::vector<const ItemBase*> onLid(const Vinylplayer& player) {
+  std::vector<const ItemBase*> records;
+  for (const Container* place : {player.rest.get(), player.container.get()}) {
+    for (const ItemBase* record : place->items) {
+      if (record) records.push_back(record);
+    }
+  }
+  std::ranges::sort(records, {}, [](const ItemBase* record) { return record->position().x; });
+  return records;
+}
+
+Names namesOnLid(const Vinylplayer& player) {
+  Names names;
+  for (const ItemBase* record : onLid(player)) names.push_back(record->name());
+  std::ranges::sort(names);
+  return names;
+}
+
+TEST(RecordPlayer, ARecordLaidOnItWhilstAnotherPlaysIsPlayedByTheTapThatStopsThat) {
   PropPlay play("USA", "record_player");
   const auto* player = Play::get<Vinylplayer>("record_player");
   play.drag("vinylrecord_pink", "record_player");
@@ -73,14 +93,84 @@ TEST(RecordPlayer, ATapStopsItThoughAnotherRecordLiesWaitingOnIt) {
   ASSERT_EQ(player->playingRecord(), "vinylrecord_pink");
 
   play.tap("record_player");
-  EXPECT_EQ(player->playingRecord(), "");
-  EXPECT_FALSE(player->musicLoop->isPlaying());
-  EXPECT_EQ(Play::count("vinylrecord_pink") + Play::count("vinylrecord_blue"), 2);
-
-  // The one that waited plays once it is lifted and put back.
-  play.drag("vinylrecord_blue", PropPlay::roadside(-4));
-  play.drag("vinylrecord_blue", "record_player");
   EXPECT_EQ(player->playingRecord(), "vinylrecord_blue");
+  EXPECT_TRUE(player->musicLoop->isPlaying());
+  EXPECT_TRUE(PropPlay::heard("recordBlue"));
+  EXPECT_EQ(namesOnLid(*player), Names{"vinylrecord_pink"});
+
+  // The one given back plays once it is lifted and put in again.
+  play.tap("record_player");
+  EXPECT_FALSE(player->musicLoop->isPlaying());
+  play.drag("vinylrecord_pink", PropPlay::roadside(-4));
+  play.drag("vinylrecord_pink", "record_player");
+  EXPECT_EQ(player->playingRecord(), "vinylrecord_pink");
+  EXPECT_EQ(Play::count("vinylrecord_pink") + Play::count("vinylrecord_blue"), 1);
+}
+
+TEST(RecordPlayer, ItsLidHoldsNoMoreThanItShowsAndEveryRecordStaysWithinReach) {
+  PropPlay play("USA", "record_player");
+  const Names records{"vinylrecord_blue", "vinylrecord_pink", "vinylrecord_yellow"};
+  const auto expectAllInReach = [&records](const char* when) {
+    const auto& player = *Play::get<Vinylplayer>("record_player");
+    const auto lid = onLid(player);
+    EXPECT_LE(lid.size(), 2U) << when;
+    for (size_t i = 1; i < lid.size(); ++i) {
+      EXPECT_GE(lid[i]->position().x - lid[i - 1]->position().x, 0.75F * lid[i]->size.x)
+          << when << ": one hides another";
+    }
+    for (const std::string& record : records) {
+      const bool playing = player.playingRecord() == record;
+      EXPECT_EQ(Play::count(record), playing ? 0 : 1) << when << ' ' << record;
+      if (playing) continue;
+      EXPECT_THAT(Play::holderOf(record), testing::AnyOf("record_player", "USA", "record_rack"))
+          << when << ' ' << record;
+      EXPECT_TRUE(Camera::main()->viewAt().contains(Vec2(Play::item(record)->position()))) << when << ' ' << record;
+    }
+  };
+  play.drag("vinylrecord_pink", "record_player");
+  play.drag("vinylrecord_blue", "record_player");
+  play.tap("record_player");
+  expectAllInReach("first tap");
+  play.drag("vinylrecord_pink", "record_player");
+  play.drag("vinylrecord_yellow", "record_player");
+  expectAllInReach("laid on");
+  play.tap("record_player");
+  expectAllInReach("second tap");
+  const auto* player = Play::get<Vinylplayer>("record_player");
+  EXPECT_EQ(player->playingRecord(), "vinylrecord_pink");
+  const Names lid = namesOnLid(*player);
+
+  play.restart();
+  play.look("record_player");
+  play.wait(1s);
+  expectAllInReach("restart");
+  player = Play::get<Vinylplayer>("record_player");
+  EXPECT_EQ(player->playingRecord(), "vinylrecord_pink");
+  EXPECT_EQ(namesOnLid(*player), lid);
+
+  // Two laid in at once lie side by side, and neither plays.
+  play.tap("record_player");
+  play.drag("vinylrecord_blue", PropPlay::roadside(-6));
+  EXPECT_THAT(onLid(*player), testing::IsEmpty());
+  for (const char* record : {"vinylrecord_green", "vinylrecord_purple"}) makeItemIn(player->container, record);
+  play.wait(1s);
+  EXPECT_EQ(player->playingRecord(), "");
+  EXPECT_EQ(namesOnLid(*player), (Names{"vinylrecord_green", "vinylrecord_purple"}));
+  expectAllInReach("two at once");
+}
+
+TEST(RecordPlayer, ARecordGivenBackIntoTheSlotOfAnOlderWorldStaysSilent) {
+  PropPlay play("USA", "record_player");
+  auto* player = Play::get<Vinylplayer>("record_player");
+  player->container->containerData->items.push_back(
+      std::make_shared<ItemData>(ItemData{.container = {}, .name = "vinylrecord_pink"}));
+  play.leaveAndReturnTo("record_player");
+  player = Play::get<Vinylplayer>("record_player");
+  EXPECT_EQ(player->playingRecord(), "");
+  EXPECT_EQ(namesOnLid(*player), Names{"vinylrecord_pink"});
+  play.drag("vinylrecord_pink", PropPlay::roadside(-4));
+  play.drag("vinylrecord_pink", "record_player");
+  EXPECT_EQ(player->playingRecord(), "vinylrecord_pink");
 }
 
 TEST(RecordPlayer, HoldsWhatIsSeenInItWhenItsCountryIsBuiltAgain) {
@@ -89,9 +179,7 @@ TEST(RecordPlayer, HoldsWhatIsSeenInItWhenItsCountryIsBuiltAgain) {
     const auto* player = Play::get<Vinylplayer>("record_player");
     EXPECT_EQ(player->playingRecord(), std::string_view(playing));
     EXPECT_EQ(player->musicLoop->isPlaying(), *playing != 0);
-    Names inSlot;
-    for (const ItemBase* record : player->container->items) inSlot.push_back(record->name());
-    EXPECT_EQ(inSlot, *lying ? Names{lying} : Names{});
+    EXPECT_EQ(namesOnLid(*player), *lying ? Names{lying} : Names{});
   };
   play.drag("vinylrecord_pink", "record_player");
   play.tap("record_player");

@@ -8,6 +8,8 @@
 #include "interaction/TouchTrigger.h"
 #include "platform/Engine.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
 #include "play/Invariants.h"
 #include "play/RandomPlay.h"
 #include "props/Character.h"
@@ -205,6 +207,41 @@ TEST(ToolBox, ClanksWhenSomethingGoesInAndOldSavesStillHaveIt) {
   ASSERT_TRUE(box);
   EXPECT_EQ(box->name(), "box_tools");
   destroy(box->object());
+}
+
+TEST(ShippedWorld, AChestHidesWhatLiesInItBehindItsFrontUnderWaterAsOnLand) {
+  Play play("Fiji");
+  for (const bool wet : {false, true}) {
+    const auto items = Play::items();
+    const auto found = std::ranges::find_if(items, [wet](const ItemBase* item) {
+      return item->name() == "chest" && item->parentContainer->Is(Type::water) == wet;
+    });
+    ASSERT_NE(found, items.end());
+    ItemBase* chest = *found;
+    play.look(chest->position().x);
+    play.tap(chest);
+    play.wait(1s);
+    const auto inside = std::ranges::find_if(chest->containerList, [](const Container* c) { return c->Is(Type::box); });
+    ASSERT_NE(inside, chest->containerList.end());
+    ASSERT_FALSE((*inside)->items.empty());
+
+    // A band of the front planks, below the rim, in front of what lies on the chest's floor.
+    const Vec3 floor = (*inside)->position();
+    const auto front = [&] {
+      const Screenshot shot = Graphics::capture();
+      std::vector<Color32> seen;
+      for (float x = -0.35F; x <= 0.35F; x += 0.05F) {
+        for (float y = 0.05F; y <= 0.3F; y += 0.05F) {
+          seen.push_back(shot.at(Camera::main()->worldToScreen(floor + Vec3(x * chest->size.x, y, 0))));
+        }
+      }
+      return seen;
+    };
+    const auto withContent = front();
+    for (ItemBase* item : (*inside)->items) item->object()->setActive(false);
+    EXPECT_EQ(front(), withContent) << (wet ? "under water" : "on land");
+    for (ItemBase* item : (*inside)->items) item->object()->setActive(true);
+  }
 }
 
 TEST(ShippedWorld, IsWellStocked) {
