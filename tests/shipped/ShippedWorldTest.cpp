@@ -233,6 +233,7 @@ TEST_P(ShippedCountry, ATapLeavesEveryThingWhereItLies) {
       if (taken != points.end() || !item) break;
     }
   }
+  EXPECT_THAT(brokenInvariants(), IsEmpty());
 }
 
 TEST_P(ShippedCountry, EveryScreenOfLandHasThingsThatAnswerATouch) {
