@@ -5,6 +5,7 @@
 #include "interaction/Carrying.h"
 #include "interaction/ItemRaycaster.h"
 #include "interaction/LifeBelt.h"
+#include "persistence/Records.h"
 #include "platform/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Animator.h"
@@ -76,23 +77,59 @@ void lowerLift(PortableItem& item, const Container* container, float releaseY) {
   if (raised || hops) item.Deactivate();
 }
 
-/// A finger that lets go where it took an item has only touched it, and a touch moves nothing: the item comes back
-/// from under the finger, where its carried pose put it, and what lay on the ground or on a floor stays where it lay,
-/// even where something else would take it if it were let go there.
-void putBackIfTapped(PortableItem& item, const PortableItem::Taken& from) {
+/// Whether a tapped item can go back into what held it. Fruit hanging in a tree is picked by a tap.
+bool canGoBack(const Container* home) {
+  if (!home || home->destroyed() || !home->object()->active() || !home->itemBase) return false;
+  if (home->state != Container::State::open || home->itemBase->tree) return false;
+  return home->maxContentNumber < 1 || std::ssize(home->items) < home->maxContentNumber;
+}
+
+/// A finger that lets go where it took an item has only touched it, and a touch moves nothing: the item goes back
+/// into what held it, even where something else would take it if it were let go there. True when it does; else it
+/// comes back from under the finger, where its carried pose put it, and finds a place as a drop would.
+bool putBackIfTapped(PortableItem& item, const PortableItem::Taken& from) {
   constexpr float tapReach = 0.25F;
 
   ItemRaycaster* targeting = item.raycaster;
-  if (!targeting || targeting->autoDrop || glm::distance(item.position(), from.held) >= tapReach) return;
-  Container* floor = from.container;
-  if (floor && floor->Is(Type::ground, Type::house) && floor->object()->active()) {
+  if (!targeting || targeting->autoDrop || glm::distance(item.position(), from.held) >= tapReach) return false;
+  if (canGoBack(from.container)) {
     item.object()->setPosition(from.lay);
-    item.parentContainer = floor;
+    item.parentContainer = from.container;
     item.targetPosition = from.lay;
-    return;
+    return true;
   }
   item.object()->setPosition(item.position() - from.poseShift);
   targeting->SetRaycast();
+  return false;
+}
+
+template <class List, class Entry>
+void moveInList(List& list, const Entry& entry, std::size_t place) {
+  const auto found = std::ranges::find(list, entry);
+  if (found == list.end()) return;
+  const auto to = list.begin() + static_cast<std::ptrdiff_t>(std::min(place, list.size() - 1));
+  found < to ? std::rotate(found, found + 1, to + 1) : std::rotate(to, found, found + 1);
+}
+
+/// Lays a tapped item back just as it lay: in its place among the container's items, in its pose, with its record.
+void layBack(PortableItem& item, Container& home, const PortableItem::Taken& from) {
+  constexpr float lyingDownTime = 0.35F;
+
+  moveInList(home.items, Ref<ItemBase>(&item), from.listPlace);
+  if (home.containerData) moveInList(home.containerData->items, item.itemData, from.recordPlace);
+  Object* object = item.object();
+  object->setLocalScale(from.scale);
+  object->setLocalAngle(from.angle);
+  object->setLocalPosition(from.local);
+  item.targetPosition = from.saved;
+  item.SetSortingOrder(from.sortingOrder);
+  if (Character* figure = item.character) {
+    if (home.Is(Type::bed)) figure->GotToBed(lyingDownTime);
+    if (home.Is(Type::seat, Type::toiletSeat)) figure->AddToSeat();
+  }
+  if (home.Is(Type::water)) item.AddLifeBelt(false);
+  if (!home.characterHead && !home.characterHand && !home.characterGlases) item.ReportGroundContact(0);
+  item.OnTweenComplete();
 }
 
 void tellProps(PortableItem& item) {
@@ -202,8 +239,8 @@ void setAfloat(PortableItem& item, Vec3 release, float releaseY) {
   item.itemState = ItemState::inactive;
 }
 
-/// False when the drop ends here, because the item has been eaten or drives off.
-bool place(PortableItem& item, Container& container, float releaseY) {
+/// False when the drop ends here, because the item has been eaten or drives off. `back` is where a tapped item lay.
+bool place(PortableItem& item, Container& container, float releaseY, const PortableItem::Taken* back) {
   const Vec3 target = item.targetPosition;
   container.AddItem(&item);
   tellProps(item);
@@ -218,6 +255,10 @@ bool place(PortableItem& item, Container& container, float releaseY) {
   }
   if (!item.rotatableItem || !container.characterHand) straighten(item);
   if (poursEndlessly(item) && !container.itemBase->character) item.interactiveContainer->DeactivateContainer();
+  if (back) {
+    layBack(item, container, *back);
+    return true;
+  }
 
   const Vec3 release = item.object()->localPosition();
   item.targetPosition = findRestingPlace(item, container, target);
@@ -277,7 +318,8 @@ void slideIntoBin(PortableItem& item, float floor) {
 
 void PortableItem::StopDrag() {
   itemState = ItemState::stopDrag;
-  if (const auto from = std::exchange(taken, std::nullopt)) putBackIfTapped(*this, *from);
+  const std::optional<Taken> from = std::exchange(taken, std::nullopt);
+  const bool back = from && putBackIfTapped(*this, *from);
   const float releaseY = position().y;
   SetSortingGroup("Item");
   ToggleActivatableItem();
@@ -288,7 +330,7 @@ void PortableItem::StopDrag() {
   lowerLift(*this, container, releaseY);
   if (!container || targetPosition == Vec3(0)) {
     SetPortable(true);
-  } else if (!place(*this, *container, releaseY)) {
+  } else if (!place(*this, *container, releaseY, back ? &*from : nullptr)) {
     return stopSensing(*this);
   }
   stopSensing(*this);

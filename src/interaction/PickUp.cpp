@@ -3,6 +3,7 @@
 
 #include "interaction/ItemRaycaster.h"
 #include "interaction/TypeRaycaster.h"
+#include "persistence/Records.h"
 #include "platform/Engine.h"
 #include "props/BodyParts.h"
 #include "props/Character.h"
@@ -106,6 +107,28 @@ void startWorking(PortableItem& item) {
   if (isMount(item)) item.character->StartDragCharacter();
 }
 
+/// Where it lies now, to go back to when it was only tapped.
+PortableItem::Taken restingPlace(PortableItem& item) {
+  const auto placeIn = [](const auto& list, const auto& entry) {
+    return static_cast<std::size_t>(std::ranges::find(list, entry) - list.begin());
+  };
+
+  const Object* object = item.object();
+  PortableItem::Taken from{.lay = object->position()};
+  // A falling item has no place yet to go back to.
+  Container* container = item.parentContainer;
+  if (item.itemState != PortableItem::ItemState::inactive || !container) return from;
+  from.container = container;
+  from.local = object->localPosition();
+  from.saved = item.targetPosition;
+  from.scale = object->localScale();
+  from.angle = object->localAngle();
+  from.sortingOrder = item.sortingGroup ? item.sortingGroup->order : 0;
+  from.listPlace = placeIn(container->items, Ref<ItemBase>(&item));
+  if (container->containerData) from.recordPlace = placeIn(container->containerData->items, item.itemData);
+  return from;
+}
+
 void switchHeldTool(PortableItem& held, bool isBrush, bool activate) {
   if (isBrush && held.paintBrush) {
     activate ? held.paintBrush->StartPaint() : held.paintBrush->StopPaint();
@@ -150,8 +173,7 @@ void switchHeldTools(PortableItem& item, bool activate) {
 void PortableItem::StartDrag(Vec3 touchPos, bool autoDrop) {
   constexpr float firstLerpFactor = 5;
 
-  // A falling item has no place yet to go back to.
-  Taken from{.container = itemState == ItemState::inactive ? parentContainer : nullptr, .lay = position()};
+  Taken from = restingPlace(*this);
   // The holder may still be bouncing from the last drop.
   if (itemState == ItemState::stopDrag) cancelTweens(spriteHolder);
   rootItemBase = nullptr;

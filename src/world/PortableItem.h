@@ -55,6 +55,14 @@ class PortableItem : public ItemBase {
     Vec3 lay{0};               ///< Its place there, in the world.
     Vec3 poseShift{0};         ///< How far the carried pose moved it, to bring it under the finger.
     Vec3 held{0};              ///< Its place once picked up.
+    // How it lay there, to be put back just so.
+    Vec3 local{0};              ///< Its place in the container's own space.
+    Vec3 saved{0};              ///< The place that its record gives.
+    Vec2 scale{1};              ///< Its own scale, mirrored or not.
+    float angle = 0;            ///< Its own rotation.
+    int sortingOrder = 0;       ///< In front of what it is drawn.
+    std::size_t listPlace = 0;  ///< Among the container's items, and among their records.
+    std::size_t recordPlace = 0;
   };
   std::optional<Taken> taken;
 

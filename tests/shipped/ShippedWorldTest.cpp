@@ -4,8 +4,10 @@
 #include <set>
 
 #include "interaction/CameraController.h"
+#include "interaction/ItemRaycaster.h"
 #include "interaction/SwitchBase.h"
 #include "interaction/TouchTrigger.h"
+#include "persistence/Records.h"
 #include "platform/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
@@ -162,6 +164,78 @@ TEST_P(ShippedCountry, EveryPortableItemCanBePutOnTheGroundAndStaysThere) {
     }
     EXPECT_THAT(play.missing(), IsEmpty());
   }
+}
+
+/// Where a thing rests: what holds it, its place there and in the world, and what its record says.
+struct Rest {
+  Ref<Container> container;
+  std::string name;
+  Vec3 local{0}, world{0}, saved{0};
+  bool listed = false;
+
+  explicit Rest(const ItemBase& item)
+      : container(item.parentContainer),
+        name(item.name()),
+        local(item.object()->localPosition()),
+        world(item.position()),
+        saved(item.itemData ? Vec3(item.itemData->xPos, item.itemData->yPos, item.itemData->zPos) : Vec3(0)),
+        listed(container && container->containerData &&
+               std::ranges::find(container->containerData->items, item.itemData) !=
+                   container->containerData->items.end()) {}
+};
+
+/// How it differs from where it rested, or empty when it is still there.
+std::string moved(const Rest& before, const ItemBase& item) {
+  constexpr float tolerance = 0.02F;
+
+  const Rest after(item);
+  if (after.container != before.container) {
+    return fmt::format("went into {}", after.container ? after.container->itemBase->name() : "nothing");
+  }
+  if (glm::distance(after.local, before.local) > tolerance || glm::distance(after.world, before.world) > tolerance) {
+    const Vec3 by = after.world - before.world;
+    return fmt::format("moved by {:.2f},{:.2f},{:.2f}", by.x, by.y, by.z);
+  }
+  if (glm::distance(after.saved, before.saved) > tolerance || after.listed != before.listed) {
+    return fmt::format("is saved at {:.2f},{:.2f}", after.saved.x, after.saved.y);
+  }
+  return "";
+}
+
+TEST_P(ShippedCountry, ATapLeavesEveryThingWhereItLies) {
+  // Only fruit hanging in a tree is picked by a tap.
+  Play play(GetParam());
+  for (const Ref<ItemBase>& item : portables()) {
+    if (!item || !item->object()->active() || !item->parentContainer || item->Holder()->tree) continue;
+    const std::string what = describe(*item);
+    play.look(item->position().x);
+    play.wait(0.5s);
+    for (const TouchTrigger* trigger : item->portableItem->triggerList) {
+      if (!trigger->running()) continue;
+      const std::vector<Point> points = pointsOn(*trigger->get<Collider>());
+      const auto taken = std::ranges::find_if(points, [&](const Point& point) {
+        const Rest before(*item);
+        play.down(0, point);
+        const bool tapped = item->portableItem->raycaster;
+        play.wait(0.1s);
+        play.up();
+        play.wait(1.5s);
+        if (!tapped) return false;
+        if (item) {
+          EXPECT_EQ(moved(before, *item), "") << what;
+        } else {
+          // Taken from a dispenser, it is given back, and another lies in its place.
+          const auto& left = before.container->items;
+          EXPECT_TRUE(std::ranges::any_of(left, [&](const ItemBase* other) {
+            return other->name() == before.name && glm::distance(other->position(), before.world) < 0.02F;
+          })) << what;
+        }
+        return true;
+      });
+      if (taken != points.end() || !item) break;
+    }
+  }
+  EXPECT_THAT(brokenInvariants(), IsEmpty());
 }
 
 TEST_P(ShippedCountry, EveryScreenOfLandHasThingsThatAnswerATouch) {
