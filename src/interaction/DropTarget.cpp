@@ -1,4 +1,5 @@
 // From what the rays have met to one container and one place in it.
+#include <functional>
 #include <utility>
 
 #include "interaction/Drawn.h"
@@ -6,6 +7,7 @@
 #include "props/BodyParts.h"
 #include "props/Character.h"
 #include "props/Crafting.h"
+#include "vehicles/DriverSeat.h"
 #include "vehicles/VehicleBase.h"
 #include "world/Container.h"
 #include "world/ItemActions.h"
@@ -67,13 +69,17 @@ Container* ItemRaycaster::BestContainer() {
   constexpr float sameDistance = 0.1F;
 
   SetMinDistance();
+  const auto eligible = [this](const HitStatus& status) {
+    return VerifyTempContainer(status.container) && !LiesFarBelowForemost(status.container) &&
+           Share(status) >= static_cast<float>(minOverLapPercent) &&
+           std::abs(status.distance - minDistance) <= sameDistance;
+  };
   const HitStatus* best = nullptr;
   for (const HitStatus& status : detectedContainer) {
-    if (!VerifyTempContainer(status.container) || LiesFarBelowForemost(status.container)) continue;
-    if (Share(status) < static_cast<float>(minOverLapPercent) || (best && Share(status) <= Share(*best))) continue;
-    if (std::abs(status.distance - minDistance) <= sameDistance) best = &status;
+    if (eligible(status) && (!best || Share(status) > Share(*best))) best = &status;
   }
   if (!best) return nullptr;
+  best = DriverFirst(*best, eligible);
   HighlightRayObject(best->rays);
 
   Container* choice = best->container;
@@ -84,6 +90,29 @@ Container* ItemRaycaster::BestContainer() {
   }
   if (choice->Is(Type::stack)) choice = InnermostOn(choice);
   return isOutOfService(*choice) || GroundIsInFront(choice) || IsCovered(choice) ? nullptr : choice;
+}
+
+/// The first figure into a vehicle drives it: a free driver's seat goes before everything else the vehicle carries. One
+/// that is taken gives way to another seat or deck of the vehicle that the figure lies over as fully, so that the
+/// driver keeps the wheel; a figure let go right over the driver alone still takes over.
+const HitStatus* ItemRaycaster::DriverFirst(const HitStatus& best,
+                                            const std::function<bool(const HitStatus&)>& eligible) const {
+  const auto* vehicle = best.container->object()->getAbove<VehicleBase>();
+  if (!parentItem->character || !vehicle || !vehicle->driverSeat) return &best;
+  const Container* seat = vehicle->driverSeat.get();
+  const bool free = seat->items.empty() && !isOutOfService(*seat);
+  if (!free && best.container != seat) return &best;
+
+  const HitStatus* choice = nullptr;
+  for (const HitStatus& status : detectedContainer) {
+    if (!eligible(status)) continue;
+    if (free ? status.container == seat
+             : status.container != seat && status.container->itemBase == vehicle && Share(status) >= Share(best) &&
+                   (!choice || Share(status) > Share(*choice))) {
+      choice = &status;
+    }
+  }
+  return choice ? choice : &best;
 }
 
 /// A table top meets every ray, so by shares alone it would always beat the pan that stands on it.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/scene/Component.h"
 
 namespace ringland {
@@ -78,6 +80,7 @@ class ItemRaycaster : public Component {
   // The choice.
   void SetTargetContainer();
   Container* BestContainer();
+  const HitStatus* DriverFirst(const HitStatus& best, const std::function<bool(const HitStatus&)>& eligible) const;
   Container* InnermostOn(Container* surface) const;
   void SetMinDistance();
   bool VerifyTempContainer(const Container* tempContainer) const;

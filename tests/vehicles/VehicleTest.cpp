@@ -77,12 +77,19 @@ TEST_P(EveryVehicle, DrivesBothWaysStopsAndIsStillThereAfterARestart) {
   EXPECT_LT(glm::distance(Play::item(name)->position(), parked), 0.3);
 }
 
-// A child holds a figure by its middle and lets go somewhere over the middle of the vehicle, not over one seat or
-// another.
+// A child holds a figure by its middle and lets go somewhere over the middle half of the vehicle, not over one seat or
+// another: the first one in drives, and the drive buttons come up.
 TEST_P(EveryVehicle, AFigureLetGoOverItsMiddleTakesTheWheel) {
   const std::string name = GetParam();
-  for (const Vec2 aside : {Vec2(0, 0), Vec2(-0.6F, 0), Vec2(0.6F, 0), Vec2(0, 0.8F)}) {
-    SCOPED_TRACE(fmt::format("{:+} {:+}", aside.x, aside.y));
+  float quarter = 0;
+  {
+    Play play;
+    play.look(name);
+    quarter = Play::find(name + "/Holder/Touch")->get<Collider>()->bounds().size().x / 4;
+  }
+  for (const Vec2 aside :
+       {Vec2(-quarter, 0), Vec2(-0.6F, 0), Vec2(0, 0), Vec2(0.6F, 0), Vec2(quarter, 0), Vec2(0, 0.8F)}) {
+    SCOPED_TRACE(fmt::format("{:+.2f} {:+}", aside.x, aside.y));
     Play play;
     play.look(name);
     const auto* vehicle = Play::get<VehicleBase>(name);
@@ -95,16 +102,28 @@ TEST_P(EveryVehicle, AFigureLetGoOverItsMiddleTakesTheWheel) {
     EXPECT_EQ(person->parentContainer, vehicle->driverSeat)
         << person->name() << " is in " << (person->parentContainer ? person->parentContainer->name() : "nothing");
     EXPECT_EQ(Vehicles::activeVehicle, vehicle);
+    const Object* buttons = Play::find("DriveLeft/Images");
+    EXPECT_TRUE(buttons && buttons->localScale().x > 0.5F) << "no drive buttons";
   }
-  // The other seats still take whoever is let go right over them.
+  // Once someone drives, the other seats take whoever is let go over them, and the driver keeps the wheel. Newcomers
+  // come where the driver stood, as the next bystander may be a country away.
   Play play;
   play.look(name);
-  for (Container* seat : Play::get<VehicleBase>(name)->object()->allBelow<Container>()) {
-    if (!seat->Is(Container::ContainerType::seat) || seat == Play::get<VehicleBase>(name)->driverSeat) continue;
-    const std::string rider = seatSomeone(play, name, seat->name());
-    play.wait(1s);
-    EXPECT_EQ(Play::item(rider)->parentContainer, seat) << rider << " is not in " << seat->name();
+  auto* vehicle = Play::get<VehicleBase>(name);
+  const Vec3 spot = bystander(vehicle)->position();
+  const std::string driver = seatSomeone(play, name);
+  play.wait(1s);
+  for (Container* seat : vehicle->object()->allBelow<Container>()) {
+    if (!seat->Is(Container::ContainerType::seat) || seat == vehicle->driverSeat) continue;
+    const Ref<ItemBase> rider = makeItemAt(floorAt(spot), "ole", spot);
+    play.step();
+    const Vec3 way = seat->position() - rider->position();
+    play.drag(rider, Point(rider).shifted(way.x, way.y + 0.3F));
+    ASSERT_TRUE(rider);
+    EXPECT_EQ(rider->parentContainer, seat) << "in " << (rider->parentContainer ? rider->parentContainer->name() : "");
   }
+  EXPECT_EQ(Play::holderOf(driver), name);
+  EXPECT_EQ(Vehicles::activeVehicle, vehicle);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryVehicle,
@@ -135,8 +154,8 @@ TEST(Aircraft, CirclesTheRingEachWayAndLandsWithItsPassenger) {
   constexpr float ringLength = 1100;
   for (const char* button : {"DriveLeft", "DriveRight"}) {
     Play play("airfield");
-    const std::string passenger = seatSomeone(play, "jet", "Seat");
     const std::string pilot = seatSomeone(play, "jet");
+    const std::string passenger = seatSomeone(play, "jet", "Seat");
     const VehicleBase* jet = Vehicles::activeVehicle;
     ASSERT_TRUE(jet);
 
