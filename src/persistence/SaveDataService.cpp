@@ -21,21 +21,18 @@ bool isNewer(const std::string& file, const std::string& other, std::chrono::nan
   return Files::isNewer(DataFolder::path(file), DataFolder::path(other), by);
 }
 
-/// Writes `bytes` to the file unless it holds them already. A file that cannot be read just now may hold a world
-/// that is newer, and is left alone.
-void copy(const std::string& bytes, const std::string& to) {
-  const Files::Contents there = Files::read(DataFolder::path(to));
-  if (there.status == Files::Contents::Status::failed || (there && there.bytes == bytes)) return;
-  Files::write(DataFolder::path(to), bytes);
-}
-
 }  // namespace
 
-/// A world file as it lies on the disk; its records are decoded when they are first wanted.
+/// A world file as it lies on the disk, read and decoded when first wanted.
 class SaveDataService::Copy {
  public:
-  explicit Copy(std::string file) : file(std::move(file)), contents(Files::read(DataFolder::path(this->file))) {}
+  explicit Copy(std::string file) : file(std::move(file)) {}
 
+  const Files::Contents& contents() {
+    if (!std::exchange(read_, true)) contents_ = Files::read(DataFolder::path(file));
+    return contents_;
+  }
+  bool missing() { return contents().status == Files::Contents::Status::missing; }
   /// Null when the file is missing, cannot be read or holds no world.
   const std::shared_ptr<WorldData>& records() {
     decode();
@@ -47,23 +44,29 @@ class SaveDataService::Copy {
   }
   /// Whether both hold the same world, however each was written.
   bool holdsTheSameAs(Copy& other) {
-    if (!contents || !other.contents) return false;
-    return contents.bytes == other.contents.bytes || (records() && other.records() && normal() == other.normal());
+    if (!contents() || !other.contents()) return false;
+    return contents_.bytes == other.contents_.bytes || (records() && other.records() && normal() == other.normal());
+  }
+  /// Makes it a copy of `loaded`, unless it is one already. A file that cannot be read just now may hold a newer
+  /// world, and is left alone.
+  void copyOf(Copy& loaded) {
+    if (this == &loaded || contents().status == Files::Contents::Status::failed) return;
+    if (!contents_ || contents_.bytes != loaded.contents().bytes)
+      Files::write(DataFolder::path(file), loaded.contents_.bytes);
   }
 
   const std::string file;
-  const Files::Contents contents;
 
  private:
   void decode() {
     if (std::exchange(decoded_, true)) return;
-    if (contents.status == Files::Contents::Status::missing) {
+    if (missing()) {
       failure_ = "the file is missing";
-    } else if (!contents) {
+    } else if (!contents()) {
       failure_ = "the file cannot be read";
     } else {
       try {
-        records_ = deserialize<WorldData>(contents.bytes);
+        records_ = deserialize<WorldData>(contents_.bytes);
       } catch (const BadRecord& error) {
         failure_ = error.what();
       }
@@ -75,7 +78,8 @@ class SaveDataService::Copy {
     return normal_;
   }
 
-  bool decoded_ = false;
+  bool read_ = false, decoded_ = false;
+  Files::Contents contents_;
   std::shared_ptr<WorldData> records_;
   std::string failure_, normal_;
 };
@@ -96,50 +100,51 @@ void SaveDataService::LoadExistingData() {
   Copy factory(std::string(WorldDataService::factoryFile));
 
   // A start makes the three copies agree, and the final save writes the autosave and then the main file. So an
-  // autosave that holds something else than the main file and the last session's copy was written after the last
+  // autosave that holds another world than both the main file and the last session's copy was written after the last
   // final save: the game ended without one (a crash, a kill, a cut in the power), and what the child did since is only
-  // in the autosave. An autosave that is still the fresh world never holds anything newer. Where the files' contents
-  // leave it open, their times decide, but a copied folder gives its files times in any order, only moments apart,
-  // while the first autosave of a visit comes 20 s after the start that wrote the last session's copy: an autosave
-  // that is not well newer than that copy is taken for a stale one, left by an older game.
-  const bool autosaveStale = backup.holdsTheSameAs(last) || backup.holdsTheSameAs(factory);
+  // in the autosave. Its time then says it is newer, and well newer than the last session's copy, as the first autosave
+  // comes 20 s into a visit. An autosave that fails any of this, or is still the fresh world, was left stale by an
+  // older game. A copied folder gives its files new times in any order, but only moments apart.
   std::array<Copy*, 3> order{&main, &backup, &last};
   if (main.records()) {
-    if (!autosaveStale && backup.records() && !backup.holdsTheSameAs(main) && isNewer(backup.file, main.file) &&
-        (!last.contents || isNewer(backup.file, last.file, copyingTime))) {
+    if (backup.records() && !backup.holdsTheSameAs(main) && isNewer(backup.file, main.file) &&
+        (last.missing() || isNewer(backup.file, last.file, copyingTime)) && !backup.holdsTheSameAs(last) &&
+        !backup.holdsTheSameAs(factory)) {
       order = {&backup, &main, &last};
     }
   } else if (last.records() && !backup.holdsTheSameAs(last) &&
-             (backup.holdsTheSameAs(factory) || isNewer(last.file, backup.file, copyingTime))) {
+             (isNewer(last.file, backup.file, copyingTime) || backup.holdsTheSameAs(factory))) {
     // This game never leaves an autosave older than the last session's copy.
     order = {&main, &last, &backup};
   }
 
   std::string failure;
   for (int stage = 0; Copy * copy : order) {
-    if (copy->contents.status == Files::Contents::Status::missing) {
+    if (copy->missing()) {
       Log::warn("No {} ----> ", std::string_view(copy->file).substr(1, copy->file.size() - ".dat"s.size() - 1));
       if (failure.empty()) failure = copy->failure();
     } else {
       if (stage > 0) Log::warn("0{}. {}", stage, failure);
       failure = TryToLoad(*copy);
-      if (failure.empty()) return RepairFrom(copy->file);
+      if (failure.empty()) return RepairFrom(*copy, main, backup, last);
     }
     ++stage;
   }
   // A missing last copy has been told already.
-  if (last.contents.status != Files::Contents::Status::missing) Log::warn("***********");
+  if (!last.missing()) Log::warn("***********");
   WorldDataService::instance->CreateData();
 }
 
-void SaveDataService::RepairFrom(const std::string& file) const {
-  if (file != backupFile(lastSession)) SaveFallBack(file);
-  RepareFiles(file, file == backupFile(autosave) ? autosave : file == mainFile() ? "" : lastSession);
+void SaveDataService::RepairFrom(Copy& loaded, Copy& main, Copy& backup, Copy& last) const {
+  // A world made for another scene has been replaced by a fresh one, and all copies with it.
+  if (WorldDataService::data != loaded.records()) return;
+  SaveFallBack(loaded, last);
+  RepareFiles(loaded, main, backup);
 }
 
 std::string SaveDataService::TryToLoad(Copy& copy) {
   if (!copy.records()) {
-    if (!copy.contents) diskFailed = true;
+    if (!copy.missing() && !copy.contents()) diskFailed = true;
     return copy.failure();
   }
   try {
@@ -170,18 +175,11 @@ void SaveDataService::SaveData(SaveType type) {
   if (type != SaveType::auto_) Files::write(DataFolder::path(mainFile()), bytes);
 }
 
-void SaveDataService::SaveFallBack(const std::string& newFileName) const {
-  if (const Files::Contents loaded = Files::read(DataFolder::path(newFileName))) {
-    copy(loaded.bytes, backupFile(lastSession));
-  }
-}
+void SaveDataService::SaveFallBack(Copy& loaded, Copy& last) const { last.copyOf(loaded); }
 
-void SaveDataService::RepareFiles(const std::string& newFileName, std::string_view originRepareApendix) const {
-  // Read again: a world made for another scene has been replaced by a fresh one.
-  const Files::Contents loaded = Files::read(DataFolder::path(newFileName));
-  if (!loaded) return;
-  if (newFileName != mainFile()) copy(loaded.bytes, mainFile());
-  if (originRepareApendix != autosave) copy(loaded.bytes, backupFile(autosave));
+void SaveDataService::RepareFiles(Copy& loaded, Copy& main, Copy& backup) const {
+  main.copyOf(loaded);
+  backup.copyOf(loaded);
 }
 
 }  // namespace ringland

@@ -28,9 +28,6 @@ class SaveDataService : public Component {
   void CreateFiles(const WorldData& fresh);
   /// The final save writes the autosave as well as the main file, so that the two agree after every clean end.
   void SaveData(SaveType type);
-  void SaveFallBack(const std::string& newFileName) const;
-  /// Makes the main file and the autosave copies of the one that loaded.
-  void RepareFiles(const std::string& newFileName, std::string_view originRepareApendix) const;
 
  private:
   class Copy;
@@ -40,7 +37,9 @@ class SaveDataService : public Component {
   /// What is wrong with the copy; empty when the world was built from it.
   std::string TryToLoad(Copy& copy);
   /// Makes the other copies agree with the one that loaded.
-  void RepairFrom(const std::string& file) const;
+  void RepairFrom(Copy& loaded, Copy& main, Copy& backup, Copy& last) const;
+  void SaveFallBack(Copy& loaded, Copy& last) const;
+  void RepareFiles(Copy& loaded, Copy& main, Copy& backup) const;
 
   bool diskFailed = false;  ///< A copy that may well be sound could not be read.
 };
