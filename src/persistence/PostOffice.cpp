@@ -21,7 +21,11 @@ void PostOffice::onCreate() {
 
 void PostOffice::LoadData() {
   data = DataFolder::load<PostBoxData>(file);
-  if (!data) CreateData();
+  if (!data) return CreateData();
+  if (data->boxContent.size() > mostMail) {
+    data->boxContent.resize(mostMail);
+    SaveData();
+  }
 }
 
 void PostOffice::CreateData() {

@@ -21,21 +21,25 @@ class SaveDataService : public Component {
 
   void describe(Fields& fields) override;
 
-  /// Builds the world from the first copy that is sound and repairs the others from it, or else makes a fresh world.
+  /// Builds the world from the copy that holds what was saved last, or the next one that is sound, and makes the others
+  /// copies of it; or else makes a fresh world.
   void LoadExistingData();
   /// Starts all copies, and the factory copy, from a fresh world.
   void CreateFiles(const WorldData& fresh);
+  /// The final save writes the autosave as well as the main file, so that the two agree after every clean end.
   void SaveData(SaveType type);
-  void SaveFallBack(const std::string& newFileName) const;
-  void RepareFiles(const std::string& newFileName, std::string_view originRepareApendix) const;
 
  private:
+  class Copy;
+
   std::string mainFile() const;
   std::string backupFile(std::string_view appendix) const;
-  /// What is wrong with the file; empty when the world was built from it.
-  std::string TryToLoad(const std::string& file);
+  /// What is wrong with the copy; empty when the world was built from it.
+  std::string TryToLoad(Copy& copy);
   /// Makes the other copies agree with the one that loaded.
-  void RepairFrom(const std::string& file, bool autosaveFailed) const;
+  void RepairFrom(Copy& loaded, Copy& main, Copy& backup, Copy& last) const;
+  void SaveFallBack(Copy& loaded, Copy& last) const;
+  void RepareFiles(Copy& loaded, Copy& main, Copy& backup) const;
 
   bool diskFailed = false;  ///< A copy that may well be sound could not be read.
 };

@@ -66,15 +66,13 @@ void WorldDataService::onFocus(bool focused) {
 
 void WorldDataService::CheckLastVersion() {
   if (!std::exchange(checkVersion, false)) return;
-  const Files::Contents file = Files::read(DataFolder::path(versionFile));
-  try {
-    versionData = *deserialize<VersionData>(file.bytes);
+  if (const auto saved = DataFolder::load<VersionData>(versionFile)) {
+    versionData = *saved;
     if (versionData.versionNumber >= versionNumber) return;
     createNewWorldData = true;
-  } catch (const BadRecord&) {
-    // A damaged version file says nothing about the world, which is kept.
-    createNewWorldData = file.status == Files::Contents::Status::missing;
   }
+  // A missing or damaged version file says nothing about the world: it is kept if a copy of it reads and fits the
+  // scene, and a first start finds none.
   WriteVersion();
 }
 
@@ -137,9 +135,13 @@ void WorldDataService::Save(SaveDataService::SaveType type) {
 }
 
 void WorldDataService::RestoreFactoryData() {
-  constexpr std::string_view mainFile = "/World.dat";
-  if (!Files::exists(DataFolder::path(mainFile))) return;
-  if (const auto factory = DataFolder::load<WorldData>(factoryFile)) DataFolder::save(mainFile, *factory);
+  if (!Files::exists(DataFolder::path("/World.dat"))) return;
+  const auto factory = DataFolder::load<WorldData>(factoryFile);
+  if (!factory) return;
+  // Into every copy, so that none of them, however new it looks, brings the old world back.
+  for (const std::string_view file : {"/World.dat", "/World_autosave.dat", "/World_lastsession.dat"}) {
+    DataFolder::save(file, *factory);
+  }
 }
 
 std::shared_ptr<WorldData> WorldDataService::GetNewWorldData() const {

@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 using Disk = std::map<std::string, std::string>;
 
 const std::string mainFile = "World.dat", autosave = "World_autosave.dat", lastSession = "World_lastsession.dat";
-const std::string version = "Version.dat";
+const std::string version = "Version.dat", factoryFile = "FactorySetting.dat";
 /// Stands for a link to a file that is not there.
 const std::string danglingLink = "<a link to nowhere>";
 
@@ -56,8 +56,8 @@ class Saving : public testing::Test {
     for (const auto& entry : fs::directory_iterator(folder)) files[entry.path().filename()] = Files::read(entry).bytes;
     return files;
   }
-  /// All files written at the same moment, but `newest` a second later.
-  void setDisk(const Disk& files, const std::string& newest = "") const {
+  /// All files written at the same moment, but `newest` later by `by`.
+  void setDisk(const Disk& files, const std::string& newest = "", std::chrono::seconds by = 1s) const {
     fs::remove_all(folder);
     fs::create_directories(folder);
     const auto now = fs::file_time_type::clock::now();
@@ -67,7 +67,7 @@ class Saving : public testing::Test {
         continue;
       }
       std::ofstream(folder / name, std::ios::binary) << bytes;
-      fs::last_write_time(folder / name, name == newest ? now + 1s : now);
+      fs::last_write_time(folder / name, name == newest ? now + by : now);
     }
   }
 
@@ -81,8 +81,8 @@ class Saving : public testing::Test {
     }
     return files;
   }
-  float loadedFrom(const Disk& files, const std::string& newest = "") const {
-    setDisk(files, newest);
+  float loadedFrom(const Disk& files, const std::string& newest = "", std::chrono::seconds by = 1s) const {
+    setDisk(files, newest, by);
     const Play play = start();
     return appleX();
   }
@@ -104,33 +104,58 @@ TEST_F(Saving, AFirstStartWritesEveryFile) {
   EXPECT_EQ(findCountryData(*world, "Fiji")->rightNeighbour, "None");
 }
 
+/// The same records, written as another program might.
+std::string reencoded(std::string bytes) {
+  bytes.replace(5, 4, "\0\0\0\0", 4);  // The header's id, which readers ignore.
+  return bytes;
+}
+
 TEST_F(Saving, TheFirstSoundCopyIsLoadedAndRepairsTheOthers) {
   const Disk good = threeWorlds();
+  const std::string factory = good.at(factoryFile);
   const struct {
     Disk changed;
     std::vector<std::string> removed;
     float apple;
     std::vector<std::string> alike;
     std::string newest;
+    std::chrono::seconds by = 1s;
   } cases[] = {
       {{}, {}, 1, {mainFile, lastSession}},
-      // After a crash: the autosave is newer than the last final save.
-      {{}, {}, 2, {autosave, mainFile, lastSession}, autosave},
+      // After a crash a minute into a visit: the autosave is newer than the last final save.
+      {{}, {}, 2, {autosave, mainFile, lastSession}, autosave, 1min},
+      {{{lastSession, good.at(mainFile)}}, {}, 2, {autosave, mainFile, lastSession}, autosave, 1min},
+      // A copied folder: the autosave was copied last.
+      {{}, {}, 1, {mainFile, lastSession, autosave}, autosave},
+      {{{lastSession, good.at(mainFile)}}, {}, 1, {mainFile, lastSession, autosave}, autosave},
       {{{autosave, "junk"}}, {}, 1, {mainFile, autosave, lastSession}, autosave},
       {{{autosave, "junk"}, {mainFile, ""}}, {}, 3, {lastSession, mainFile, autosave}, autosave},
       {{}, {}, 1, {mainFile, lastSession}, lastSession},
       {{{mainFile, "junk"}}, {}, 2, {autosave, mainFile, lastSession}},
       {{{mainFile, ""}, {autosave, good.at(autosave).substr(0, 900)}}, {}, 3, {lastSession, mainFile, autosave}},
       {{{mainFile, ""}}, {autosave}, 3, {lastSession, mainFile, autosave}},
-      {{}, {autosave, lastSession, "FactorySetting.dat"}, 1, {mainFile, autosave, lastSession}},
+      {{}, {autosave, lastSession, factoryFile}, 1, {mainFile, autosave, lastSession}},
       {{}, {lastSession}, 1, {mainFile, lastSession}},
       {{{mainFile, ""}, {autosave, ""}, {lastSession, ""}}, {}, fresh},
       {{}, {mainFile}, 2, {autosave, mainFile, lastSession}},
       {{{mainFile, danglingLink}}, {}, 2, {autosave, mainFile, lastSession}},
       {{{autosave, ""}}, {mainFile}, 3, {lastSession, mainFile, autosave}},
       {{{version, serialize(VersionData{9})}}, {mainFile}, fresh},
-      {{}, {version}, fresh},
+      // A missing version file says nothing about the world.
+      {{}, {version}, 1, {mainFile, lastSession}},
+      {{}, {version, factoryFile}, 1, {mainFile, lastSession}},
       {{{version, serialize(VersionData{9})}}, {}, fresh},
+      // An autosave that holds no more than the last session's copy, or the fresh world, is older than the main file,
+      // however new it looks.
+      {{{autosave, good.at(lastSession)}}, {}, 1, {mainFile, lastSession, autosave}, autosave, 1h},
+      {{{autosave, reencoded(good.at(lastSession))}}, {}, 1, {mainFile, lastSession, autosave}, autosave, 1h},
+      {{{autosave, factory}}, {}, 1, {mainFile, lastSession, autosave}, autosave, 1h},
+      // Without a main file, an autosave that is still the fresh world, or well older than the last session's copy,
+      // was left by an older game.
+      {{{autosave, factory}}, {mainFile}, 3, {lastSession, mainFile, autosave}},
+      {{{autosave, factory}, {mainFile, "junk"}}, {}, 3, {lastSession, mainFile, autosave}, autosave},
+      {{}, {mainFile}, 3, {lastSession, mainFile, autosave}, lastSession, 1h},
+      {{}, {mainFile}, 2, {autosave, mainFile, lastSession}, lastSession},
       {{{version, serialize(VersionData{11})}}, {}, 1},
       {{{version, "junk"}}, {}, 1},
       {{{"RenewableContainer.dat", "junk"}, {"PostOfficeBox.dat", "junk"}}, {}, 1},
@@ -140,12 +165,95 @@ TEST_F(Saving, TheFirstSoundCopyIsLoadedAndRepairsTheOthers) {
     Disk files = c.changed;
     files.insert(good.begin(), good.end());
     for (const auto& name : c.removed) files.erase(name);
-    EXPECT_EQ(loadedFrom(files, c.newest), c.apple);
+    EXPECT_EQ(loadedFrom(files, c.newest, c.by), c.apple);
 
     Disk after = disk();
     EXPECT_EQ(after.size(), good.size());
-    for (const auto& name : c.alike) EXPECT_TRUE(after[name] == good.at(c.alike.front())) << name;
+    for (const auto& name : c.alike) EXPECT_TRUE(after[name] == files.at(c.alike.front())) << name;
+    EXPECT_GE(deserialize<VersionData>(after[version])->versionNumber, 10);
+    if (c.apple != fresh) {
+      EXPECT_TRUE(after[factoryFile] == factory);
+    }
     for (const auto& [name, bytes] : after) EXPECT_NE(bytes, "junk") << name;
+  }
+}
+
+TEST_F(Saving, WhicheverCopyLoadsItHoldsWhatTheLastFinalSaveWrote) {
+  const auto visit = [this](std::optional<float> apple = {}) {
+    Play play = start();
+    if (apple) moveApple(*apple);
+    play.quit();
+  };
+  const struct {
+    const char* story;
+    std::function<void()> play;
+    float apple;
+  } stories[] = {
+      {"one visit", [&] { visit(2); }, 2},
+      {"two visits",
+       [&] {
+         visit(2);
+         visit();
+       },
+       2},
+      {"an autosave on the way",
+       [&] {
+         Play play = start();
+         moveApple(1);
+         WorldDataService::AutoSave();
+         moveApple(2);
+         play.quit();
+         visit();
+       },
+       2},
+      {"a reset",
+       [&] {
+         visit(2);
+         Play play = start();
+         moveApple(1);
+         WorldDataService::AutoSave();
+         play.focus(false);
+         WorldDataService::RestoreFactoryData();
+         UI::state = UI::State::Overview;  // Where nothing is saved.
+       },
+       fresh},
+  };
+  const std::pair<const char*, std::function<void(Disk&)>> damages[] = {
+      {"nothing", [](Disk&) {}},
+      {"World.dat deleted", [](Disk& files) { files.erase(mainFile); }},
+      {"World.dat cut in half", [](Disk& files) { files[mainFile].resize(files[mainFile].size() / 2); }},
+  };
+  // A copied folder gives its files new times, in any order. A clock set back makes the last final save look older.
+  const struct {
+    const char* story;
+    std::string newest;
+    std::chrono::seconds by;
+  } times[] = {{"the same times", "", 0s},
+               {"World.dat copied last", mainFile, 1s},
+               {"the autosave copied last", autosave, 1s},
+               {"the last session's copy copied last", lastSession, 1s},
+               {"the clock set back", lastSession, 1h}};
+
+  for (const auto& [story, play, apple] : stories) {
+    fs::remove_all(folder);
+    play();
+    const Disk saved = disk();
+    for (const auto& [damage, spoil] : damages) {
+      for (const auto& [when, newest, by] : times) {
+        // Then only the file times tell which copy the game left last.
+        if (by == 1h && damage != damages[0].first) continue;
+        SCOPED_TRACE(fmt::format("{}, {}, {}", story, damage, when));
+        Disk files = saved;
+        spoil(files);
+        setDisk(files, newest, by);
+        {
+          const Play loaded = start();
+          EXPECT_EQ(appleX(), apple);
+        }
+        const Disk after = disk();
+        EXPECT_TRUE(after.at(mainFile) == after.at(autosave) && after.at(mainFile) == after.at(lastSession));
+      }
+    }
   }
 }
 
@@ -259,6 +367,18 @@ TEST_F(Saving, AFileFarLargerThanAnyWorldIsNotRead) {
   fs::resize_file(folder / mainFile, (64 << 20) + 1);
   const Play play = start();
   EXPECT_EQ(appleX(), 2);
+}
+
+TEST_F(Saving, ASaveTooLargeToBeReadBackKeepsTheLastGoodFile) {
+  Play play = start();
+  moveApple(4);
+  play.focus(false);
+  play.focus(true);
+  moveApple(5);
+  findCountryData(*WorldDataService::data, "Hallig")->bundle.assign(Files::largestFile, 'x');
+  WorldDataService::AutoSave();
+  play.restart();
+  EXPECT_EQ(appleX(), 4);
 }
 
 TEST_F(Saving, AWorldThatCannotBeReadJustNowIsNotOverwritten) {
@@ -424,6 +544,20 @@ TEST(Mail, ABagOfManyThingsArrivesStackedAsIfEachHadBeenPutInAlone) {
   box.ResortItems(nullptr);
   EXPECT_EQ(stacking(), delivered);
   EXPECT_NE(delivered.front(), delivered.back());
+}
+
+TEST(Mail, MoreMailThanABoxCouldHoldIsDroppedAsTheFileIsRead) {
+  Play play;
+  play.quit();
+  const PostBoxData planted{"elsewhere", std::vector<std::string>(10 * PostOffice::mostMail, "apple")};
+  ASSERT_TRUE(DataFolder::save("/PostOfficeBox.dat", planted));
+  play.restart();
+  EXPECT_EQ(DataFolder::load<PostBoxData>("/PostOfficeBox.dat")->boxContent.size(), PostOffice::mostMail);
+  play.look("post_box");
+  play.tap("post_box/Shut");
+  EXPECT_EQ(Play::item("post_box")->containerList.at(0)->items.size(), PostOffice::mostMail);
+  play.restart();
+  EXPECT_EQ(Play::item("post_box")->containerList.at(0)->items.size(), PostOffice::mostMail);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "persistence/WorldDataService.h"
 #include "play/Play.h"
 #include "play/RandomPlay.h"
+#include "support/Process.h"
+#include "world/Container.h"
 #include "world/Country.h"
 #include "world/World.h"
 
@@ -48,10 +50,13 @@ std::vector<std::string> outline(const WorldData& world = *WorldDataService::dat
   return lines;
 }
 
-/// Where things were at the last save that ended before a kill: the newer of the main file and the autosave.
+/// Where things were at the last save that ended before a kill: the main file, or the autosave when it is newer and
+/// was written well after the start (which wrote the last session's copy, or found it as it should be).
 std::vector<std::string> lastFinishedSave(const fs::path& folder) {
   const fs::path main = folder / "World.dat", autosave = folder / "World_autosave.dat";
-  const bool autosaveNewer = fs::last_write_time(autosave) > fs::last_write_time(main);
+  const auto written = [&](const char* file) { return fs::last_write_time(folder / file); };
+  const bool autosaveNewer = written("World_autosave.dat") > written("World.dat") &&
+                             written("World_autosave.dat") - written("World_lastsession.dat") > 10s;
   return outline(*deserialize<WorldData>(Files::read(autosaveNewer ? autosave : main).bytes));
 }
 
@@ -130,6 +135,64 @@ TEST(Restart, BeingKilledAtAnyMomentKeepsTheWorld) {
     play.quit();
   }
   EXPECT_GT(seen.size(), 1U) << "the kills all came at the same place in the play";
+}
+
+/// Plays a visit with ringland-play, from its start to its end.
+void visit(const fs::path& folder, std::string_view commands) {
+  const fs::path script = folder.string() + ".script";
+  std::ofstream(script) << commands;
+  const auto program = App::programFolder() / "ringland-play";
+  ASSERT_EQ(Process(fmt::format("'{}' --country Hallig --data '{}' '{}' >/dev/null 2>&1", program.string(),
+                                folder.string(), script.string()))
+                .wait(),
+            0);
+  fs::remove(script);
+}
+
+bool holdsAnApple(const ItemData& basket) {
+  return std::ranges::any_of(basket.container, [](const auto& container) {
+    return std::ranges::any_of(container->items, [](const auto& item) { return item->name == "apple"; });
+  });
+}
+
+bool anAppleIsInTheBasket(const RecordList<ContainerData>& containers) {
+  return std::ranges::any_of(containers, [](const auto& container) {
+    return std::ranges::any_of(container->items, [](const auto& item) {
+      return (item->name == "basket" && holdsAnApple(*item)) || anAppleIsInTheBasket(item->container);
+    });
+  });
+}
+
+TEST(Restart, ACopiedFolderOrALostWorldFileKeepsWhatTheLastVisitLeft) {
+  Play play;
+  play.quit();
+  const fs::path folder = play.dataFolder();
+  ASSERT_NO_FATAL_FAILURE(visit(folder, "put apple basket\nquit\n"));
+  ASSERT_NO_FATAL_FAILURE(visit(folder, "quit\n"));
+
+  const std::pair<const char*, std::function<void(const fs::path&)>> damages[] = {
+      {"nothing", [](const fs::path&) {}},
+      {"World.dat deleted", [](const fs::path& copy) { fs::remove(copy / "World.dat"); }},
+      {"World.dat cut in half",
+       [](const fs::path& copy) { fs::resize_file(copy / "World.dat", fs::file_size(copy / "World.dat") / 2); }},
+  };
+  for (const auto& [damage, spoil] : damages) {
+    SCOPED_TRACE(damage);
+    // As a parent moves the game to another computer, or restores a backup.
+    const fs::path copy = folder.string() + "-copy";
+    ASSERT_EQ(Process(fmt::format("cp -r '{}' '{}'", folder.string(), copy.string())).wait(), 0);
+    spoil(copy);
+    {
+      const Play again({.dataFolder = copy});
+      const auto& content = Play::item("basket")->containerList.at(0)->items;
+      EXPECT_TRUE(std::ranges::any_of(content, [](const ItemBase* item) { return item->name() == "apple"; }));
+    }
+    for (const char* file : {"World.dat", "World_autosave.dat", "World_lastsession.dat"}) {
+      const auto world = deserialize<WorldData>(Files::read(copy / file).bytes);
+      EXPECT_TRUE(anAppleIsInTheBasket(findCountryData(*world, "Hallig")->container)) << file;
+    }
+    fs::remove_all(copy);
+  }
 }
 
 }  // namespace

@@ -16,7 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 using Status = Files::Contents::Status;
 
-constexpr off_t largestFile = 64 << 20;
 constexpr mode_t fileMode = 0644;
 
 std::function<bool()> injectedFault;
@@ -66,8 +65,7 @@ Files::Contents readOnce(const fs::path& path) {
 
   struct stat info {};
   if (call(::fstat, file.number, &info) < 0) return {};
-  // Too large to be one of ours: it reads as empty, which no decoder takes.
-  std::string bytes(info.st_size <= largestFile ? info.st_size : 0, '\0');
+  std::string bytes(std::cmp_less_equal(info.st_size, Files::largestFile) ? info.st_size : 0, '\0');
   for (size_t done = 0; done < bytes.size();) {
     const ssize_t count = call(::read, file.number, bytes.data() + done, bytes.size() - done);
     if (count <= 0) return {};
@@ -108,15 +106,21 @@ Files::Contents Files::read(const fs::path& file) {
 
 bool Files::exists(const fs::path& file) { return call(::access, file.c_str(), F_OK) == 0 || !meansMissing(errno); }
 
-bool Files::isNewer(const fs::path& file, const fs::path& other) {
+bool Files::isNewer(const fs::path& file, const fs::path& other, std::chrono::nanoseconds by) {
   struct stat mine {
   }, theirs{};
   if (call(::stat, file.c_str(), &mine) < 0 || call(::stat, other.c_str(), &theirs) < 0) return false;
-  const auto time = [](const struct stat& info) { return std::pair(info.st_mtim.tv_sec, info.st_mtim.tv_nsec); };
-  return time(mine) > time(theirs);
+  const auto time = [](const struct stat& info) {
+    return std::chrono::seconds(info.st_mtim.tv_sec) + std::chrono::nanoseconds(info.st_mtim.tv_nsec);
+  };
+  return time(mine) - time(theirs) > by;
 }
 
 bool Files::write(const fs::path& file, std::string_view bytes) {
+  if (bytes.size() > largestFile) {
+    Log::warn("Not writing {}: its {} bytes could not be read back", file.string(), bytes.size());
+    return false;
+  }
   const fs::path temporary = file.string() + ".tmp";
   if (!writeAndSync(temporary, bytes) || call(::rename, temporary.c_str(), file.c_str()) < 0) {
     failed("write", file);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -19,12 +20,16 @@ class Files {
     explicit operator bool() const { return status == Status::read; }
   };
 
+  /// Anything larger is not one of ours: it reads as empty, which no decoder takes, and is never written.
+  static constexpr size_t largestFile = 64 << 20;
+
   static Contents read(const std::filesystem::path& file);
   /// False only when the file is known not to be there.
   static bool exists(const std::filesystem::path& file);
-  /// Whether `file` was last written after `other`; false when either cannot be looked at.
-  static bool isNewer(const std::filesystem::path& file, const std::filesystem::path& other);
-  /// The bytes are on the disk when this returns true.
+  /// Whether `file` was last written more than `by` after `other`; false when either cannot be looked at.
+  static bool isNewer(const std::filesystem::path& file, const std::filesystem::path& other,
+                      std::chrono::nanoseconds by = {});
+  /// The bytes are on the disk when this returns true. Bytes too large to be read back leave the file as it was.
   static bool write(const std::filesystem::path& file, std::string_view bytes);
   static bool copy(const std::filesystem::path& from, const std::filesystem::path& to);
   static bool remove(const std::filesystem::path& file);
