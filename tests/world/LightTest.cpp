@@ -98,6 +98,14 @@ TEST(Light, FadesToTheColourOfTheNight) {
   EXPECT_EQ(World::instance->GetCurrenColor(4, 1, {200, 50, 200}), night);
 }
 
+TEST(Light, AFloatColourIsClampedAndCutToWholeSteps) {
+  EXPECT_EQ(Color32::from({0.5F, 1.5F, -1, 0.999F}), (Color32{127, 255, 0, 254}));
+  for (int step = 0; step < 256; ++step) {
+    const Color32 grey{std::uint8_t(step), std::uint8_t(step), std::uint8_t(step), 255};
+    EXPECT_EQ(Color32::from(grey), grey) << step;
+  }
+}
+
 TEST(Light, TheTrafficLightRunsThroughItsCycleOnceHoweverOftenItIsTappedAndSilently) {
   Play play("ring");
   play.tap("street_lamp");
