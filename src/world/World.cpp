@@ -98,8 +98,8 @@ void World::Init() {
   SetCountries();
   SetNoMansLands();
   PlaceCamera();
-  SetNoMasLandPosition();
   CheckCountryVisibility();
+  SetNoMasLandPosition();
 }
 
 void World::SetCountries() {
