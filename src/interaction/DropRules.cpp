@@ -116,7 +116,9 @@ bool ItemRaycaster::CalcContentHeight(Container* tempContainer) const {
   if (turns && container.boundsHeight > 0 && footprint > container.width && footprint > container.boundsHeight) {
     return false;
   }
-  if (const Container* ceiling = SearchRestrictedParentContainer(tempContainer)) {
+  // A container with no ceiling of its own (0) is not held to the one it lies under.
+  const Container* ceiling = SearchRestrictedParentContainer(tempContainer);
+  if (ceiling && container.boundsHeight != 0) {
     const float floor = container.boundsHeight < 0 ? std::abs(container.object()->localPosition().y) : 0;
     if (item.GetTotalHeight() + floor > ceiling->boundsHeight) return false;
   }

@@ -97,9 +97,12 @@ void Touchmanager::TouchBegan(Vec3 inputPos, int fingerID) {
   if (touch.refused) return;
   if (ItemBase* item = touch.ChooseItem()) {
     if (!Grab(item, touch.currentCover)) return;
-  } else if (touch.currentCover && !touch.currentCover->containerList.empty()) {
-    AddTouchInstance(touch.currentCover->containerList.front()->itemBase, fingerID);
-    touchList.back().currentCover = touch.currentCover;
+  } else if (touch.currentCover) {
+    // A door that opens nothing is only a tap.
+    if (!touch.currentCover->containerList.empty()) {
+      AddTouchInstance(touch.currentCover->containerList.front()->itemBase, fingerID);
+      touchList.back().currentCover = touch.currentCover;
+    }
   } else if (touch.drawingBoard) {
     drawingBoard = touch.drawingBoard;
     drawingBoard->isDrawing = true;

@@ -29,8 +29,9 @@ struct Color {
 struct Color32 {
   std::uint8_t r = 255, g = 255, b = 255, a = 255;
 
+  /// Each channel clamped to 0..1 and scaled, cut to the whole step below.
   static Color32 from(const Color& c) {
-    const auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.F, 1.F) * 255)); };
+    const auto byte = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.F, 1.F) * 255); };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
   }
   constexpr operator Color() const {

@@ -164,8 +164,10 @@ void ChainSaw::StopSaw() {
   if (chainSawState != ChainSawState::sawing) return;
   EndCut(targetTree);
   StopShake();
-  StopSounds();
-  play(SoundIdle);
+  stop(woodParticle);
+  stop(SoundStartSaw);
+  stop(SoundSaw);
+  if (SoundIdle) SoundIdle->playUnlessPlaying();
 }
 
 void ChainSaw::StopSounds() {

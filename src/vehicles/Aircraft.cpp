@@ -102,9 +102,10 @@ void AirVehicle::startTopRotor() {
   });
 }
 
+// The rotor stands still at its hub's height; one without a hub stays as it was.
 void AirVehicle::StopRotor() {
   cancelTweens(topRotor);
-  if (topRotor) topRotor->setLocalScaleX(1);
+  if (topRotor && topRotorCenter) topRotor->setLocalScale({1, topRotorCenter->localScale().y});
 }
 
 void CruisingAircraft::describe(Fields& fields) {

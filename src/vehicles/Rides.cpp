@@ -21,11 +21,13 @@ constexpr float fullTurn = 360;
 
 void turnForEver(Object* wheel) { tween(wheel).rotateBy(fullTurn, 50s).loop(); }
 
-/// The cabins are no children of the wheel, so they stay level.
-void hangCabins(const std::vector<Ref<Object>>& cabins, const std::vector<Ref<Object>>& anchors) {
+/// The cabins are no children of the wheel, so they stay level. A cabin keeps its own depth unless `atAnchorDepth`.
+void hangCabins(const std::vector<Ref<Object>>& cabins, const std::vector<Ref<Object>>& anchors,
+                bool atAnchorDepth = false) {
   for (std::size_t i = 0; i < anchors.size(); ++i) {
     Object& cabin = *cabins.at(i);
-    cabin.setPosition({Vec2(anchors[i]->position()), cabin.position().z});
+    const Vec3 anchor = anchors[i]->position();
+    cabin.setPosition({Vec2(anchor), atAnchorDepth ? anchor.z : cabin.position().z});
   }
 }
 
@@ -123,11 +125,11 @@ void USAFerrisWheel::describe(Fields& fields) {
 }
 
 void USAFerrisWheel::onFirstFrame() {
-  hangCabins(CabinList, PositionList);
+  hangCabins(CabinList, PositionList, true);
   turnForEver(Wheel);
 }
 
-void USAFerrisWheel::lateUpdate() { hangCabins(CabinList, PositionList); }
+void USAFerrisWheel::lateUpdate() { hangCabins(CabinList, PositionList, true); }
 
 void CannonTube::describe(Fields& fields) {
   ItemBase::describe(fields);

@@ -89,9 +89,10 @@ void VehicleBase::startMove(Direction /*dir*/) { setState(VehicleState::startDri
 
 void VehicleBase::setState(VehicleState newState) {
   if (destroyed()) return;
+  // A drive step runs before the vehicle counts as driving; every other state is set before it is entered.
+  if (newState == VehicleState::drive) setDriveState();
   vehicleState = newState;
   if (newState == VehicleState::startDrive) EnterStartDrive();
-  if (newState == VehicleState::drive) setDriveState();
   if (newState == VehicleState::decelerate) EnterDecelerate();
   if (newState == VehicleState::stopDrive) EnterStopDrive();
 }
@@ -198,6 +199,7 @@ void VehicleBase::ReportGroundContact() {
 
 void VehicleBase::Land() {
   setState(VehicleState::stopDrive);
+  if (LiesInWater() && !spume) AddSpume();
   if (soundEngine) soundEngine->setState(SoundState::landing);
 }
 

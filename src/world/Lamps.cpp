@@ -136,7 +136,7 @@ void Standinglight::ShowWalk(bool walk) {
 
 void TraficLight::describe(Fields& fields) {
   SwitchBase::describe(fields);
-  fields("illuminateZone", illuminateZone)("green", green)("yellow", yellow)("red", red)("sound", sound);
+  fields("illuminateZone", illuminateZone)("green", green)("yellow", yellow)("red", red);
 }
 
 void TraficLight::onFirstFrame() {
@@ -171,7 +171,6 @@ void TraficLight::ShowOnly(Object* light) {
 }
 
 void TraficLight::Shine(Color32 color) {
-  play(sound);
   if (illuminateZone) illuminateZone->ToggleColor(color);
 }
 

@@ -70,7 +70,7 @@ class Standinglight : public ActivatableItem {
   void ShowWalk(bool walk);
 };
 
-/// A tap sends it through yellow and red back to green.
+/// A tap sends it through yellow and red back to green, without a sound.
 class TraficLight : public SwitchBase {
  public:
   enum class TraficLightState { green, red };
@@ -78,7 +78,6 @@ class TraficLight : public SwitchBase {
   TraficLightState traficLightState = TraficLightState::green;
   Ref<IlluminateZone> illuminateZone;
   Ref<Object> green, yellow, red;
-  Ref<AudioSource> sound;
 
   void describe(Fields& fields) override;
   void onCreate() override { ShowOnly(green); }

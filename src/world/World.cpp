@@ -98,8 +98,8 @@ void World::Init() {
   SetCountries();
   SetNoMansLands();
   PlaceCamera();
-  SetNoMasLandPosition();
   CheckCountryVisibility();
+  SetNoMasLandPosition();
 }
 
 void World::SetCountries() {
@@ -243,6 +243,7 @@ void World::RemovePostBox(Container* postBox) { std::erase(postBoxes, postBox); 
 
 void World::ResetPostBox() {
   postBoxes.clear();
+  // The reset is made from the overview, where no post office is built; the mail bag is emptied all the same.
   PostOffice::CreateData();
 }
 

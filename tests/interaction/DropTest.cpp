@@ -119,6 +119,15 @@ TEST(Drop, ACupboardShelfTakesOnlyWhatFitsUnderItsCeiling) {
   EXPECT_EQ(play.holderOf("basket"), "Hallig");
 }
 
+TEST(Drop, ABoxWithoutACeilingOfItsOwnTakesWhatItCanHoldWhereverItLies) {
+  Yard play;
+  play.tap("cupboard");
+  play.setDown("test_tray", "cupboard/Lower");
+  ASSERT_EQ(play.containerOf("test_tray"), "Lower");
+  play.setDown("test_bottle", "test_tray/Inside");
+  EXPECT_EQ(play.holderOf("test_bottle"), "test_tray");
+}
+
 TEST(Drop, ATapLeavesAThingWhereItLay) {
   // A tool is carried by its foot, wherever the finger took it. The table is put down just in front of the chair,
   // which then stands where anything let go would land on the table top.

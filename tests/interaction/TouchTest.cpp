@@ -74,6 +74,14 @@ TEST(Pick, OnlySmallThingsAreLiftedAndFixedOnesScrollTheWorld) {
   EXPECT_NEAR(play.item("bed")->position().x, -17, 0.001F);
 }
 
+TEST(Pick, ADoorThatOpensNothingIsOnlyATap) {
+  Yard play;
+  const float start = cameraX();
+  play.drag("test_wardrobe/Shut", Point("test_wardrobe/Shut").shifted(-3, 0));
+  EXPECT_EQ(cameraX(), start);
+  EXPECT_TRUE(Play::find("test_wardrobe/Shut"));
+}
+
 TEST(Pick, NothingIsTakenWhileAButtonIsHeld) {
   Yard play;
   UI::pressUIElement = true;

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "persistence/DataFolder.h"
+#include "persistence/PostOffice.h"
 #include "platform/Engine.h"
 #include "platform/render/Cloth.h"
 #include "shell/ContentData.h"
@@ -97,6 +98,17 @@ TEST_F(Menus, OnlyAFullHoldResetsTheWorld) {
   play.hold("ResetButton", 1.1s);
   enterWorld();
   EXPECT_EQ(inBasket(), factory);
+}
+
+TEST_F(Menus, AResetEmptiesTheMailBagToo) {
+  openWheel();
+  enterWorld();
+  PostOffice::AddItem("elsewhere", "apple");
+  backToWheel();
+  play.hold("ResetButton", 1.1s);
+  EXPECT_TRUE(DataFolder::load<PostBoxData>("/PostOfficeBox.dat")->boxContent.empty());
+  enterWorld();
+  EXPECT_TRUE(PostOffice::data->boxContent.empty());
 }
 
 TEST_F(Menus, ADamagedFactoryCopyLeavesTheWorldAlone) {

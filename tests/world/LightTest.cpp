@@ -98,10 +98,19 @@ TEST(Light, FadesToTheColourOfTheNight) {
   EXPECT_EQ(World::instance->GetCurrenColor(4, 1, {200, 50, 200}), night);
 }
 
-TEST(Light, TheTrafficLightRunsThroughItsCycleOnceHoweverOftenItIsTapped) {
+TEST(Light, AFloatColourIsClampedAndCutToWholeSteps) {
+  EXPECT_EQ(Color32::from({0.5F, 1.5F, -1, 0.999F}), (Color32{127, 255, 0, 254}));
+  for (int step = 0; step < 256; ++step) {
+    const Color32 grey{std::uint8_t(step), std::uint8_t(step), std::uint8_t(step), 255};
+    EXPECT_EQ(Color32::from(grey), grey) << step;
+  }
+}
+
+TEST(Light, TheTrafficLightRunsThroughItsCycleOnceHoweverOftenItIsTappedAndSilently) {
   Play play("ring");
   play.tap("street_lamp");
   play.look(20);
+  Play::sounds();
   const std::pair<Seconds, const char*> phases[] = {{0.1s, "Yellow"}, {0.4s, "Red"}, {3.4s, "Red"}, {0.3s, "Yellow"}};
   for (const auto& [wait, light] : phases) {
     play.hold("traffic_light", 0.05s);
@@ -113,6 +122,7 @@ TEST(Light, TheTrafficLightRunsThroughItsCycleOnceHoweverOftenItIsTapped) {
   play.wait(1s);
   EXPECT_TRUE(shows("traffic_light/Green"));
   EXPECT_GT(tintOf("beach_ball").g, tintOf("beach_ball").r);
+  EXPECT_THAT(Play::sounds(), testing::Not(testing::Contains("signalChange")));
 }
 
 TEST(Light, TheSignalsOfTheUSAAnswerATap) {
