@@ -44,6 +44,14 @@ bool hasType(const Hit& hit, Type type) {
   return container && container->Is(type);
 }
 
+/// The floor that a container is, or that its holder stands on.
+const Container* floorOf(const Container* container) {
+  while (container && !container->IsFloor()) {
+    container = container->itemBase ? container->itemBase->parentContainer.get() : nullptr;
+  }
+  return container;
+}
+
 /// What lies below a point, nearest first. The land only begins in front of a house that stands on it.
 std::vector<Hit> castDown(Vec2 origin) {
   std::vector<Hit> hits = Physics::raycast(origin, Physics::down);
@@ -147,6 +155,7 @@ void ItemRaycaster::ResetPass() {
   houseList.clear();
   minDistance = Physics::unlimited;
   leftRayDistance = rightRayDistance = -1;
+  leftRayHouse = rightRayHouse = nullptr;
   centerGroundDistance = 0;
   foremostItemBase = nullptr;
   groundContainer = targetContainer = houseContainer = nullptr;
@@ -170,15 +179,25 @@ void ItemRaycaster::CastRay(std::size_t ray) {
 }
 
 void ItemRaycaster::Record(Container* container, std::size_t ray, float distance) {
+  // A floor above the item's foot, and what stands on it, are out of reach of a ray from the item's top: the item would
+  // have to rise to another storey.
+  const Container* floor = floorOf(container);
+  if (floor && floor->Is(Type::house) && floor->position().y > parentItem->position().y) return;
   if (container->IsFloor()) {
     groundContainer = container;
     groundDistance = distance;
   }
   if (container->Is(Type::house)) {
     houseContainer = container;
-    if (ray == 0) leftRayDistance = distance;
+    if (ray == 0) {
+      leftRayDistance = distance;
+      leftRayHouse = container;
+    }
     // Measured from the item's foot, as the ray may start well above that.
-    if (ray + 1 == rayList.size()) rightRayDistance = std::max(distance - rayList[ray]->localPosition().y, 0.F);
+    if (ray + 1 == rayList.size()) {
+      rightRayDistance = std::max(distance - rayList[ray]->localPosition().y, 0.F);
+      rightRayHouse = container;
+    }
     return;
   }
   if (container->IsFloor() && rayList[ray] == centerRay) centerGroundDistance = distance;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/scene/Component.h"
 
 namespace ringland {
@@ -89,6 +91,12 @@ class ItemRaycaster : public Component {
   void FallBackToGround();
   void VoteAtQuay();
   void KeepClearOfForemost();
+  struct Cover {
+    const ItemBase* item;
+    Bounds parts;  ///< Round those of its pictures that would hide the item.
+  };
+  std::optional<Cover> CoverAt(Vec3 landing) const;
+  void KeepInSight();
   Container* GetTargetGroundContainer(Vec3 position) const;
   void React();
 
@@ -121,6 +129,7 @@ class ItemRaycaster : public Component {
   float groundDistance = 0;
   float leftRayDistance = -1;
   float rightRayDistance = -1;
+  Ref<Container> leftRayHouse, rightRayHouse;  ///< The floors that those distances are of.
   float centerGroundDistance = 0;
   float minDistance = 0;
 };
