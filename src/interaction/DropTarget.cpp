@@ -4,6 +4,7 @@
 
 #include "interaction/Drawn.h"
 #include "interaction/ItemRaycaster.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "props/BodyParts.h"
@@ -66,9 +67,14 @@ bool turnsAway(const Container& container, const PortableItem& item) {
 }  // namespace
 
 void ItemRaycaster::SetTargetContainer() {
-  targetContainer = BestContainer();
-  if (targetContainer && turnsAway(*targetContainer, *parentItem)) targetContainer = nullptr;
-  if (!targetContainer) FallBackToGround();
+  if (Container* floor = FloorUnderSeenFoot()) {
+    targetContainer = floor;
+    minDistance = position().y - floor->position().y;
+  } else {
+    targetContainer = BestContainer();
+    if (targetContainer && turnsAway(*targetContainer, *parentItem)) targetContainer = nullptr;
+    if (!targetContainer) FallBackToGround();
+  }
   if (!targetContainer) return;
 
   SetParentPosition();
@@ -77,6 +83,22 @@ void ItemRaycaster::SetTargetContainer() {
   parentItem->parentContainer = targetContainer;
   // No place after the first pass makes a quick tap wait, long enough to show the lift.
   parentItem->targetPosition = std::exchange(firstPass, false) ? Vec3(0) : targetPosition;
+}
+
+/// A carried thing is drawn lifted above its foot. Held over the front edge of an upper floor, so that it is seen on
+/// that floor while its foot is still below it, it stays on that floor rather than falling through to the room below.
+Container* ItemRaycaster::FloorUnderSeenFoot() const {
+  const PortableItem& item = *parentItem;
+  const float foot = position().y;
+  const float seen = foot + (item.spriteHolder ? std::max(item.spriteHolder->localPosition().y, 0.F) : 0);
+  if (seen <= foot) return nullptr;
+  for (const Hit& hit : Physics::raycast({position().x, seen}, Physics::down)) {
+    auto* floor = hit.get<Container>();
+    if (!floor || !floor->Is(Type::house) || !floor->itemBase) continue;
+    const float level = floor->position().y;
+    if (level > foot && level <= seen && Accepts(floor)) return floor;
+  }
+  return nullptr;
 }
 
 Container* ItemRaycaster::BestContainer() {

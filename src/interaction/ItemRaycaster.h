@@ -79,6 +79,7 @@ class ItemRaycaster : public Component {
 
   // The choice.
   void SetTargetContainer();
+  Container* FloorUnderSeenFoot() const;
   Container* BestContainer();
   Container* InnermostOn(Container* surface) const;
   void SetMinDistance();
