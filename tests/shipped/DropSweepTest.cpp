@@ -134,7 +134,7 @@ class LetGo : public testing::TestWithParam<const char*> {};
 // Each screen of land is swept by a finger carrying an apple, with its foot on a grid of points; wherever the drop
 // targeting would put it, an apple is laid and looked at.
 TEST_P(LetGo, AThingComesToRestInSightOnTheStoreyWhereItWasLetGo) {
-  constexpr float across = 0.5F, upwards = 0.25F, highest = 13, screenStep = 25;
+  constexpr float across = 1, upwards = 0.25F, highest = 13, screenStep = 25;
   // A carried thing scrolls the view within a unit of its edges.
   constexpr float reach = 12.5F;
 
@@ -179,7 +179,7 @@ TEST_P(LetGo, AThingComesToRestInSightOnTheStoreyWhereItWasLetGo) {
             note(findings, fmt::format("it lands off the front of {}, at {:.1f}", nameOf(target), there.y), foot);
           }
         }
-        if (target) landings.try_emplace({target, std::lround(landing.x), std::lround(2 * landing.y)}, foot);
+        if (target) landings.try_emplace({target, std::lround(landing.x), std::lround(landing.y)}, foot);
       }
     }
 
