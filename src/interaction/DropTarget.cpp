@@ -67,14 +67,13 @@ bool turnsAway(const Container& container, const PortableItem& item) {
 }  // namespace
 
 void ItemRaycaster::SetTargetContainer() {
-  if (Container* floor = FloorUnderSeenFoot()) {
+  targetContainer = BestContainer();
+  if (targetContainer && turnsAway(*targetContainer, *parentItem)) targetContainer = nullptr;
+  if (Container* floor = FloorUnderSeenFoot(); floor && (!targetContainer || FloorOf(targetContainer) != floor)) {
     targetContainer = floor;
     minDistance = position().y - floor->position().y;
-  } else {
-    targetContainer = BestContainer();
-    if (targetContainer && turnsAway(*targetContainer, *parentItem)) targetContainer = nullptr;
-    if (!targetContainer) FallBackToGround();
   }
+  if (!targetContainer) FallBackToGround();
   if (!targetContainer) return;
 
   SetParentPosition();
@@ -86,7 +85,8 @@ void ItemRaycaster::SetTargetContainer() {
 }
 
 /// A carried thing is drawn lifted above its foot. Held over the front edge of an upper floor, so that it is seen on
-/// that floor while its foot is still below it, it stays on that floor rather than falling through to the room below.
+/// that floor while its foot is still below it, it stays on that floor, or goes into what stands there, rather than
+/// into the room below.
 Container* ItemRaycaster::FloorUnderSeenFoot() const {
   const PortableItem& item = *parentItem;
   const float foot = position().y;

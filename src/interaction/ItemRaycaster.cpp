@@ -44,14 +44,6 @@ bool hasType(const Hit& hit, Type type) {
   return container && container->Is(type);
 }
 
-/// The floor that a container is, or that its holder stands on.
-const Container* floorOf(const Container* container) {
-  while (container && !container->IsFloor()) {
-    container = container->itemBase ? container->itemBase->parentContainer.get() : nullptr;
-  }
-  return container;
-}
-
 /// What lies below a point, nearest first. The land only begins in front of a house that stands on it.
 std::vector<Hit> castDown(Vec2 origin) {
   std::vector<Hit> hits = Physics::raycast(origin, Physics::down);
@@ -78,6 +70,13 @@ void Quay::onCreate() {
 }
 
 RINGLAND_COMPONENT(ItemRaycaster);
+
+const Container* ItemRaycaster::FloorOf(const Container* container) {
+  while (container && !container->IsFloor()) {
+    container = container->itemBase ? container->itemBase->parentContainer.get() : nullptr;
+  }
+  return container;
+}
 
 void ItemRaycaster::Init(PortableItem* item, bool drop) {
   instance = this;
@@ -179,10 +178,11 @@ void ItemRaycaster::CastRay(std::size_t ray) {
 }
 
 void ItemRaycaster::Record(Container* container, std::size_t ray, float distance) {
-  // A floor above the item's foot, and what stands on it, are out of reach of a ray from the item's top: the item would
-  // have to rise to another storey.
-  const Container* floor = floorOf(container);
-  if (floor && floor->Is(Type::house) && floor->position().y > parentItem->position().y) return;
+  // A floor above the item's foot is out of reach, and so is what stands on it for a ray from above the foot: the item
+  // would have to rise to another storey. (A bed or a seat up there reaches down to the feet of a figure held over it.)
+  const Container* floor = FloorOf(container);
+  const bool fromAbove = rayList[ray]->localPosition().y > 0 || container == floor;
+  if (fromAbove && floor && floor->Is(Type::house) && floor->position().y > parentItem->position().y) return;
   if (container->IsFloor()) {
     groundContainer = container;
     groundDistance = distance;

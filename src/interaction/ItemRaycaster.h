@@ -76,6 +76,8 @@ class ItemRaycaster : public Component {
   bool GetRestrictedClassType(const ItemBase* itemBase) const;
   bool CheckEyeLeg(const Container* tempContainer, std::size_t ray, float hitDistance) const;
   static Container* SearchRestrictedParentContainer(Container* container);
+  /// The floor that a container is, or that its holder stands on.
+  static const Container* FloorOf(const Container* container);
 
   // The choice.
   void SetTargetContainer();

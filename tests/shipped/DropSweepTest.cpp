@@ -211,6 +211,26 @@ TEST_P(LetGo, AThingComesToRestInSightOnTheStoreyWhereItWasLetGo) {
   EXPECT_THAT(faults, IsEmpty());
 }
 
+// A figure is held by its middle and looks for a bed with its feet, which may hang below the front of the bedroom
+// floor.
+TEST(LetGoUpstairs, AFigureHeldLowOverTheBedStillGoesToBed) {
+  Play play("Hallig");
+  play.look("gesa");
+  const Ref<ItemBase> gesa = Play::item("gesa");
+  const Object* upstairs = Play::find("hallig_house/Upstairs");
+  const Container* bed = Play::get<Container>("bed/Bed");
+  ASSERT_TRUE(gesa && upstairs && bed);
+  play.down(0, Point(gesa));
+  play.glide(0, Point(gesa).shifted(0, 0.5F));
+  ASSERT_TRUE(gesa->portableItem->raycaster);
+  const Vec3 grip = gesa->portableItem->touchOffset;
+  play.glide(0, Point::world(bed->position().x + grip.x, upstairs->position().y - 0.3F + grip.y));
+  EXPECT_LT(gesa->position().y, upstairs->position().y);
+  play.up();
+  play.wait(1s);
+  EXPECT_EQ(gesa->parentContainer.get(), bed);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, LetGo, testing::ValuesIn(countryNames),
                          [](const auto& country) { return country.param; });
 
