@@ -1,9 +1,13 @@
 // From what the rays have met to one container and one place in it.
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "interaction/Drawn.h"
 #include "interaction/ItemRaycaster.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 #include "props/BodyParts.h"
 #include "props/Character.h"
 #include "props/Crafting.h"
@@ -44,6 +48,18 @@ bool alreadyHasIngredient(const Container& bun, BurgerCrafting& ingredient) {
   return ingredient.GetCraftingFeature(Feature::tomato) && holds(tomatoMeat, tomatoLettuce, breadTomato);
 }
 
+/// What an item draws that stands solid in the way: not its shadow nor its glows.
+bool isSolid(const Renderer& picture, const Material* glow) {
+  return picture.running() && picture.chosenMaterial() != glow && picture.object()->name() != "Shadow";
+}
+
+Bounds overlapOf(const Bounds& a, const Bounds& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
+
+float areaOf(const Bounds& bounds) {
+  const Vec2 size = glm::max(bounds.size(), Vec2(0));
+  return size.x * size.y;
+}
+
 bool turnsAway(const Container& container, const PortableItem& item) {
   if (item.vehicleBase && !container.acceptVehicle) return true;
   if (item.craft && alreadyHasIngredient(container, *item.craft)) return true;
@@ -55,14 +71,36 @@ bool turnsAway(const Container& container, const PortableItem& item) {
 void ItemRaycaster::SetTargetContainer() {
   targetContainer = BestContainer();
   if (targetContainer && turnsAway(*targetContainer, *parentItem)) targetContainer = nullptr;
+  if (Container* floor = FloorUnderSeenFoot(); floor && (!targetContainer || FloorOf(targetContainer) != floor)) {
+    targetContainer = floor;
+    minDistance = position().y - floor->position().y;
+  }
   if (!targetContainer) FallBackToGround();
   if (!targetContainer) return;
 
   SetParentPosition();
   if (foremostItemBase && targetContainer->IsFloor()) KeepClearOfForemost();
+  KeepInSight();
   parentItem->parentContainer = targetContainer;
   // No place after the first pass makes a quick tap wait, long enough to show the lift.
   parentItem->targetPosition = std::exchange(firstPass, false) ? Vec3(0) : targetPosition;
+}
+
+/// A carried thing is drawn lifted above its foot. Held over the front edge of an upper floor, so that it is seen on
+/// that floor while its foot is still below it, it stays on that floor, or goes into what stands there, rather than
+/// into the room below.
+Container* ItemRaycaster::FloorUnderSeenFoot() const {
+  const PortableItem& item = *parentItem;
+  const float foot = position().y;
+  const float seen = foot + (item.spriteHolder ? std::max(item.spriteHolder->localPosition().y, 0.F) : 0);
+  if (seen <= foot) return nullptr;
+  for (const Hit& hit : Physics::raycast({position().x, seen}, Physics::down)) {
+    auto* floor = hit.get<Container>();
+    if (!floor || !floor->Is(Type::house) || !floor->itemBase) continue;
+    const float level = floor->position().y;
+    if (level > foot && level <= seen && Accepts(floor)) return floor;
+  }
+  return nullptr;
 }
 
 Container* ItemRaycaster::BestContainer() {
@@ -196,9 +234,12 @@ void ItemRaycaster::FallBackToGround() {
 
   minDistance = groundDistance;
   if (groundContainer->Is(Type::house)) {
-    const float side = position().x < groundContainer->position().x ? leftRayDistance : rightRayDistance;
+    // Of a house with storeys, only what the rays found on this floor counts.
+    const float left = leftRayHouse == groundContainer ? leftRayDistance : -1;
+    const float right = rightRayHouse == groundContainer ? rightRayDistance : -1;
+    const float side = position().x < groundContainer->position().x ? left : right;
     // What overhangs the floor's end falls to its front edge.
-    minDistance = rightRayDistance < 0 ? centerGroundDistance : side < 0 ? groundDistance : side;
+    minDistance = right < 0 ? position().y - groundContainer->position().y : side < 0 ? groundDistance : side;
   }
   if (quay) VoteAtQuay();
   targetContainer = groundContainer;
@@ -222,12 +263,70 @@ void ItemRaycaster::KeepClearOfForemost() {
     if (item.tool || (front.tool && front.parentContainer->Is(Type::hook))) return;
     // Never higher than it would have landed anyway: the thing in front may hang on a wall.
     targetPosition = {position().x, std::min(front.position().y - inFront, targetPosition.y), 0};
+    // An upper floor is shallow: in front of the thing, but not off the floor's front edge into the room below.
+    if (targetContainer->Is(Type::house) && targetPosition.y < targetContainer->position().y) {
+      targetPosition.y = targetContainer->position().y;
+      return;
+    }
   } else if (std::abs(front.position().y - targetPosition.y) < justBehind) {
     targetPosition.y += justBehind;
   } else {
     return;
   }
   if (Container* floor = GetTargetGroundContainer(targetPosition)) targetContainer = floor;
+}
+
+/// The pictures of a thing on the floor that would hide much of the item if it landed at `landing`.
+std::optional<ItemRaycaster::Cover> ItemRaycaster::CoverAt(Vec3 landing) const {
+  constexpr float muchOfIt = 0.3F;
+  // Some things draw parts far beside themselves: the tumbleweed's boulders.
+  constexpr float farthestPart = 25;
+
+  const PortableItem& item = *parentItem;
+  const Bounds own{{landing.x - item.size.x / 2, landing.y}, {landing.x + item.size.x / 2, landing.y + item.size.y}};
+  const float area = areaOf(own);
+  const Material* glow = Material::load("Materials/Glow");
+  for (const ItemBase* other : targetContainer->items) {
+    // The lower stands in front: by its order, and within one order by its depth. Of two at one height, either may.
+    if (!other || other == &item || !other->object()->active() || other->position().y > landing.y) continue;
+    if (std::abs(other->position().x - landing.x) > other->size.x / 2 + farthestPart) continue;
+    float hidden = 0;
+    Bounds parts = nowhere;
+    for (const Renderer* picture : other->object()->allBelow<Renderer>()) {
+      if (!isSolid(*picture, glow)) continue;
+      const Bounds drawn = picture->bounds();
+      if (const float shared = areaOf(overlapOf(own, drawn)); shared > 0) {
+        hidden += shared;
+        parts = merged(parts, drawn);
+      }
+    }
+    if (area > 0 && hidden > muchOfIt * area) return Cover{other, parts};
+  }
+  return std::nullopt;
+}
+
+/// On the land or a floor, what stands in front is drawn over what lies behind it: a thing let go behind another that
+/// would hide it lands in front of that one instead, where the child sees it.
+void ItemRaycaster::KeepInSight() {
+  constexpr float lowestOnGround = 0.25F;
+  constexpr int furthestSteps = 4;
+  constexpr float gap = 0.1F;
+
+  const Container& floor = *targetContainer;
+  if (!floor.Is(Type::ground, Type::house)) return;
+  const float lowest = floor.position().y + (floor.Is(Type::ground) ? lowestOnGround : 0);
+  for (int step = 0; step < furthestSteps; ++step) {
+    const std::optional<Cover> cover = CoverAt(targetPosition);
+    if (!cover) return;
+    if (const float y = std::max(cover->item->position().y - inFront, lowest); y < targetPosition.y) {
+      targetPosition.y = y;
+      continue;
+    }
+    // No room in front of it: beside what hides it, on the nearer side.
+    const float half = parentItem->size.x / 2 + gap;
+    const Bounds& parts = cover->parts;
+    targetPosition.x = targetPosition.x < parts.center().x ? parts.min.x - half : parts.max.x + half;
+  }
 }
 
 Container* ItemRaycaster::GetTargetGroundContainer(Vec3 position) const {

@@ -71,6 +71,13 @@ void Quay::onCreate() {
 
 RINGLAND_COMPONENT(ItemRaycaster);
 
+const Container* ItemRaycaster::FloorOf(const Container* container) {
+  while (container && !container->IsFloor()) {
+    container = container->itemBase ? container->itemBase->parentContainer.get() : nullptr;
+  }
+  return container;
+}
+
 void ItemRaycaster::Init(PortableItem* item, bool drop) {
   instance = this;
   autoDrop = drop;
@@ -147,6 +154,7 @@ void ItemRaycaster::ResetPass() {
   houseList.clear();
   minDistance = Physics::unlimited;
   leftRayDistance = rightRayDistance = -1;
+  leftRayHouse = rightRayHouse = nullptr;
   centerGroundDistance = 0;
   foremostItemBase = nullptr;
   groundContainer = targetContainer = houseContainer = nullptr;
@@ -170,15 +178,26 @@ void ItemRaycaster::CastRay(std::size_t ray) {
 }
 
 void ItemRaycaster::Record(Container* container, std::size_t ray, float distance) {
+  // A floor above the item's foot is out of reach, and so is what stands on it for a ray from above the foot: the item
+  // would have to rise to another storey. (A bed or a seat up there reaches down to the feet of a figure held over it.)
+  const Container* floor = FloorOf(container);
+  const bool fromAbove = rayList[ray]->localPosition().y > 0 || container == floor;
+  if (fromAbove && floor && floor->Is(Type::house) && floor->position().y > parentItem->position().y) return;
   if (container->IsFloor()) {
     groundContainer = container;
     groundDistance = distance;
   }
   if (container->Is(Type::house)) {
     houseContainer = container;
-    if (ray == 0) leftRayDistance = distance;
+    if (ray == 0) {
+      leftRayDistance = distance;
+      leftRayHouse = container;
+    }
     // Measured from the item's foot, as the ray may start well above that.
-    if (ray + 1 == rayList.size()) rightRayDistance = std::max(distance - rayList[ray]->localPosition().y, 0.F);
+    if (ray + 1 == rayList.size()) {
+      rightRayDistance = std::max(distance - rayList[ray]->localPosition().y, 0.F);
+      rightRayHouse = container;
+    }
     return;
   }
   if (container->IsFloor() && rayList[ray] == centerRay) centerGroundDistance = distance;

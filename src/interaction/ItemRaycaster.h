@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "platform/scene/Component.h"
 
@@ -76,9 +77,12 @@ class ItemRaycaster : public Component {
   bool GetRestrictedClassType(const ItemBase* itemBase) const;
   bool CheckEyeLeg(const Container* tempContainer, std::size_t ray, float hitDistance) const;
   static Container* SearchRestrictedParentContainer(Container* container);
+  /// The floor that a container is, or that its holder stands on.
+  static const Container* FloorOf(const Container* container);
 
   // The choice.
   void SetTargetContainer();
+  Container* FloorUnderSeenFoot() const;
   Container* BestContainer();
   const HitStatus* DriverFirst(const HitStatus& best, const std::function<bool(const HitStatus&)>& eligible) const;
   Container* InnermostOn(Container* surface) const;
@@ -92,6 +96,12 @@ class ItemRaycaster : public Component {
   void FallBackToGround();
   void VoteAtQuay();
   void KeepClearOfForemost();
+  struct Cover {
+    const ItemBase* item;
+    Bounds parts;  ///< Round those of its pictures that would hide the item.
+  };
+  std::optional<Cover> CoverAt(Vec3 landing) const;
+  void KeepInSight();
   Container* GetTargetGroundContainer(Vec3 position) const;
   void React();
 
@@ -124,6 +134,7 @@ class ItemRaycaster : public Component {
   float groundDistance = 0;
   float leftRayDistance = -1;
   float rightRayDistance = -1;
+  Ref<Container> leftRayHouse, rightRayHouse;  ///< The floors that those distances are of.
   float centerGroundDistance = 0;
   float minDistance = 0;
 };
