@@ -111,22 +111,27 @@ void moveInList(List& list, const Entry& entry, std::size_t place) {
   found < to ? std::rotate(found, found + 1, to + 1) : std::rotate(to, found, found + 1);
 }
 
-/// Lays a tapped item back just as it lay: in its place among the container's items, in its pose, with its record.
-void layBack(PortableItem& item, Container& home, const PortableItem::Taken& from) {
+void seatFigure(Character& figure, const Container& container) {
   constexpr float lyingDownTime = 0.35F;
 
+  if (container.Is(Type::bed)) figure.GotToBed(lyingDownTime);
+  if (container.Is(Type::seat, Type::toiletSeat)) {
+    figure.AddToSeat();
+    figure.targetPosition.y -= figure.bottomOffset;
+  }
+}
+
+/// Lays a tapped item back just as it lay: in its place among the container's items, in its pose, with its record.
+void layBack(PortableItem& item, Container& home, const PortableItem::Taken& from) {
   moveInList(home.items, Ref<ItemBase>(&item), from.listPlace);
   if (home.containerData) moveInList(home.containerData->items, item.itemData, from.recordPlace);
   Object* object = item.object();
   object->setLocalScale(from.scale);
   object->setLocalAngle(from.angle);
   object->setLocalPosition(from.local);
-  item.targetPosition = from.saved;
   item.SetSortingOrder(from.sortingOrder);
-  if (Character* figure = item.character) {
-    if (home.Is(Type::bed)) figure->GotToBed(lyingDownTime);
-    if (home.Is(Type::seat, Type::toiletSeat)) figure->AddToSeat();
-  }
+  if (item.character) seatFigure(*item.character, home);
+  item.targetPosition = from.saved;
   if (home.Is(Type::water)) item.AddLifeBelt(false);
   if (!home.characterHead && !home.characterHand && !home.characterGlases) item.ReportGroundContact(0);
   item.OnTweenComplete();
@@ -196,16 +201,6 @@ float fallHeight(const PortableItem& item, const Container& container, Vec3 rele
   if (release.y < item.targetPosition.y) return item.targetPosition.y + hop;
   if (container.Is(Type::ground, Type::house, Type::hook, Type::placementArea) || belowOrigin < 0) return release.y;
   return release.y + belowOrigin + clearance;
-}
-
-void seatFigure(Character& figure, const Container& container) {
-  constexpr float lyingDownTime = 0.35F;
-
-  if (container.Is(Type::bed)) figure.GotToBed(lyingDownTime);
-  if (container.Is(Type::seat, Type::toiletSeat)) {
-    figure.AddToSeat();
-    figure.targetPosition.y -= figure.bottomOffset;
-  }
 }
 
 bool getsThrownAway(PortableItem& item, const Container& container) {

@@ -138,8 +138,10 @@ void SaveDataService::LoadExistingData() {
 void SaveDataService::RepairFrom(Copy& loaded, Copy& main, Copy& backup, Copy& last) const {
   // A world made for another scene has been replaced by a fresh one, and all copies with it.
   if (WorldDataService::data != loaded.records()) return;
-  SaveFallBack(loaded, last);
+  // The last session's copy goes last: were it to agree with the autosave while the main file is still older, a game
+  // that ends here would next take the main file for the newest, and the autosave for a stale one.
   RepareFiles(loaded, main, backup);
+  SaveFallBack(loaded, last);
 }
 
 std::string SaveDataService::TryToLoad(Copy& copy) {

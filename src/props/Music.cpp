@@ -205,21 +205,41 @@ ItemBase* Vinylplayer::GiveBack() {
   const bool room = rest && std::ssize(rest->items) < std::max(rest->maxContentNumber, 1) && laid - leaving < lidRoom;
   Container* onto = rest ? rest.get() : container.get();
   Vec3 drop{0, ejectedFrom, 0};
+  Vec3 foot = position() - Vec3(0, inFront, 0);
   if (rest && !room) {
-    // It falls from the lid to the player's foot.
-    const Vec3 foot = position() - Vec3(0, inFront, 0);
+    // It falls from the lid to the player's foot, beside any record given back there before.
     onto = floorAt(foot);
     if (!onto) return nullptr;
+    foot.x = FreePlaceAtFoot(*onto, foot);
     drop = onto->object()->pose().unapply(container->position()) - onto->object()->pose().unapply(foot);
     drop.x = 0;
   }
-  ItemBase* record =
-      rest && !room ? makeItemAt(onto, recordName, position() - Vec3(0, inFront, 0)) : makeItemIn(onto, recordName);
+  ItemBase* record = rest && !room ? makeItemAt(onto, recordName, foot) : makeItemIn(onto, recordName);
   if (!record) return nullptr;
   const float lying = record->object()->localPosition().y;
   record->object()->setLocalY(lying + drop.y);
   tween(record).moveLocalY(lying, 0.75s).ease(Ease::outBounce);
   return record;
+}
+
+float Vinylplayer::FreePlaceAtFoot(const Container& floor, Vec3 foot) const {
+  constexpr int farthest = 3;
+
+  // Two records lie side by side on the lid this far apart, and so they do here.
+  const float step = 2 * spread;
+  const auto taken = [&](float x) {
+    return std::ranges::any_of(floor.items, [&](const ItemBase* other) {
+      return other && other->get<musicDisc>() && std::abs(other->position().x - x) < 0.75F * step &&
+             std::abs(other->position().y - foot.y) < step;
+    });
+  };
+  for (int away = 0; away <= farthest; ++away) {
+    for (const int side : {-1, 1}) {
+      const float x = foot.x + static_cast<float>(side * away) * step;
+      if (!taken(x)) return x;
+    }
+  }
+  return foot.x;
 }
 
 }  // namespace ringland

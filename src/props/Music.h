@@ -95,6 +95,8 @@ class Vinylplayer : public PortableItem {
   void TakeIn(ItemBase& record, const musicDisc& disc);
   /// Gives the record back onto the lid, or in front of the player when the lid has no room.
   ItemBase* GiveBack();
+  /// Where on the floor at the player's foot a record lies clear of those given back there before.
+  float FreePlaceAtFoot(const Container& floor, Vec3 foot) const;
   /// The slot takes only as many as the lid has room for beside a given-back record, and one while a record plays.
   void LimitSlot();
   /// Lays the records on the lid side by side, so that each shows.

@@ -331,17 +331,24 @@ TEST_F(Saving, NoFailingOperationAndNoDeathLosesTheWorld) {
   const Disk good = threeWorlds();
   Disk damaged = good;
   damaged[mainFile] = damaged[autosave] = "junk";
+  // The game ended without its final save a minute into a visit: only the autosave holds the last minute.
+  Disk crashed = good;
+  crashed[lastSession] = good.at(mainFile);
   const struct {
     const char* run;
     Disk before;
     std::vector<float> mayHave;  // The last is what an undisturbed run leaves.
-  } runs[] = {{"first start", {}, {fresh, 4, 5}}, {"later start", good, {1, 4, 5}}, {"repair", damaged, {3, 4, 5}}};
+    std::string newest;
+  } runs[] = {{"first start", {}, {fresh, 4, 5}},
+              {"later start", good, {1, 4, 5}},
+              {"repair", damaged, {3, 4, 5}},
+              {"start after a crash", crashed, {2, 4, 5}, autosave}};
 
-  for (const auto& [run, before, mayHave] : runs) {
+  for (const auto& [run, before, mayHave, newest] : runs) {
     for (const bool dies : {false, true}) {
       for (int failing = 0, calls = 0; failing <= calls; ++failing) {
         SCOPED_TRACE(fmt::format("{}, {} at call {}", run, dies ? "death" : "failure", failing));
-        setDisk(before);
+        setDisk(before, newest, 1min);
         calls = 0;
         Files::injectFaults([&] { return dies ? calls++ >= failing : calls++ == failing; });
         {

@@ -118,6 +118,17 @@ TEST(RecordPlayer, ItsLidHoldsNoMoreThanItShowsAndEveryRecordStaysWithinReach) {
       EXPECT_GE(lid[i]->position().x - lid[i - 1]->position().x, 0.75F * lid[i]->size.x)
           << when << ": one hides another";
     }
+    std::vector<const ItemBase*> fallen;
+    for (const std::string& record : records) {
+      if (Play::count(record) == 1 && Play::holderOf(record) == "USA") fallen.push_back(Play::item(record));
+    }
+    for (size_t i = 0; i < fallen.size(); ++i) {
+      for (size_t j = i + 1; j < fallen.size(); ++j) {
+        const Vec3 apart = fallen[i]->position() - fallen[j]->position();
+        EXPECT_FALSE(std::abs(apart.x) < 0.75F * fallen[i]->size.x && std::abs(apart.y) < 0.5F * fallen[i]->size.y)
+            << when << ": " << fallen[i]->name() << " and " << fallen[j]->name() << " lie on one another";
+      }
+    }
     for (const std::string& record : records) {
       const bool playing = player.playingRecord() == record;
       EXPECT_EQ(Play::count(record), playing ? 0 : 1) << when << ' ' << record;
@@ -148,8 +159,11 @@ TEST(RecordPlayer, ItsLidHoldsNoMoreThanItShowsAndEveryRecordStaysWithinReach) {
   EXPECT_EQ(player->playingRecord(), "vinylrecord_pink");
   EXPECT_EQ(namesOnLid(*player), lid);
 
-  // Two laid in at once lie side by side, and neither plays.
+  // With no room left on the lid, it falls beside the one given back before.
   play.tap("record_player");
+  expectAllInReach("third tap");
+
+  // Two laid in at once lie side by side, and neither plays.
   play.drag("vinylrecord_blue", PropPlay::roadside(-6));
   EXPECT_THAT(onLid(*player), testing::IsEmpty());
   for (const char* record : {"vinylrecord_green", "vinylrecord_purple"}) makeItemIn(player->container, record);
