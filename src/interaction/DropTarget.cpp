@@ -101,6 +101,8 @@ Container* ItemRaycaster::FloorUnderSeenFoot() const {
     auto* floor = hit.get<Container>();
     if (!floor || !floor->Is(Type::house) || !floor->itemBase) continue;
     const float level = floor->position().y;
+    // Only an upper storey: below the house's own floor lies the land in front of it, with what stands there.
+    if (level <= floor->itemBase->position().y) continue;
     if (level > foot && level <= seen && Accepts(floor)) return floor;
   }
   return nullptr;

@@ -279,6 +279,38 @@ TEST(LetGoUnderAFloor, AThingHeldJustAboveATopGoesOntoIt) {
   }
 }
 
+// A basket set down on the land just in front of a house: a thing held over it goes in, even when its picture is
+// already above the house's front edge.
+TEST(LetGoBeforeAHouse, AThingHeldOverABasketInFrontOfTheHouseGoesIn) {
+  constexpr float lift = 0.5F;
+
+  Play play(PlayOptions{.country = "Hallig", .size = {320, 180}});
+  play.look("hallig_house");
+  const ItemBase* house = Play::item("hallig_house");
+  const float edge = house->position().y;
+  for (const float inFront : {1.F, 0.8F, 0.6F}) {
+    const Vec3 at{house->position().x - 3, edge - inFront, 0};
+    const Ref<ItemBase> basket = makeItemAt(&ground(), "basket", at);
+    const Ref<ItemBase> apple = makeItemAt(&ground(), "apple", at + Vec3(4, 0, 0));
+    ASSERT_TRUE(basket && apple);
+    play.step(1);
+    play.down(0, Point(apple));
+    play.glide(0, Point(apple).shifted(0, 0.5F));
+    ASSERT_TRUE(apple->portableItem->raycaster);
+    const Vec3 grip = apple->portableItem->touchOffset;
+    for (float foot = edge - lift + 0.05F; foot < edge; foot += 0.1F) {
+      play.move(0, Point::world(at.x + grip.x, foot + grip.y));
+      const Container* target = apple->portableItem->raycaster->targetContainer;
+      EXPECT_EQ(target ? target->itemBase.get() : nullptr, basket.get())
+          << inFront << " in front of the house, let go at " << foot << ", it goes to " << nameOf(target);
+    }
+    play.up();
+    play.wait(1s);
+    EXPECT_EQ(apple->parentContainer ? apple->parentContainer->itemBase.get() : nullptr, basket.get());
+    consumeItem(basket);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, LetGo, testing::ValuesIn(countryNames),
                          [](const auto& country) { return country.param; });
 
