@@ -92,12 +92,17 @@ void ItemRaycaster::SetTargetContainer() {
 Container* ItemRaycaster::FloorUnderSeenFoot() const {
   const PortableItem& item = *parentItem;
   const float foot = position().y;
-  const float seen = foot + (item.spriteHolder ? std::max(item.spriteHolder->localPosition().y, 0.F) : 0);
+  float lift = item.spriteHolder ? item.spriteHolder->localPosition().y : 0;
+  // A long thing is carried on end, held up by the middle of its picture.
+  if (item.rotatableItem && item.rotatableItem->isRotatable) lift -= item.size.x / 2;
+  const float seen = foot + std::max(lift, 0.F);
   if (seen <= foot) return nullptr;
   for (const Hit& hit : Physics::raycast({position().x, seen}, Physics::down)) {
     auto* floor = hit.get<Container>();
     if (!floor || !floor->Is(Type::house) || !floor->itemBase) continue;
     const float level = floor->position().y;
+    // Only an upper storey: below the house's own floor lies the land in front of it, with what stands there.
+    if (level <= floor->itemBase->position().y) continue;
     if (level > foot && level <= seen && Accepts(floor)) return floor;
   }
   return nullptr;
@@ -315,6 +320,8 @@ void ItemRaycaster::KeepInSight() {
   const Container& floor = *targetContainer;
   if (!floor.Is(Type::ground, Type::house)) return;
   const float lowest = floor.position().y + (floor.Is(Type::ground) ? lowestOnGround : 0);
+  const Collider* reach = floor.get<Collider>();
+  const Bounds span = reach ? reach->bounds() : Bounds{Vec2(-Physics::unlimited), Vec2(Physics::unlimited)};
   for (int step = 0; step < furthestSteps; ++step) {
     const std::optional<Cover> cover = CoverAt(targetPosition);
     if (!cover) return;
@@ -322,10 +329,18 @@ void ItemRaycaster::KeepInSight() {
       targetPosition.y = y;
       continue;
     }
-    // No room in front of it: beside what hides it, on the nearer side.
+    // No room in front of it: beside what hides it, on the nearer side, unless that is off the end of the floor.
     const float half = parentItem->size.x / 2 + gap;
     const Bounds& parts = cover->parts;
-    targetPosition.x = targetPosition.x < parts.center().x ? parts.min.x - half : parts.max.x + half;
+    const float left = parts.min.x - half;
+    const float right = parts.max.x + half;
+    const float own = parentItem->size.x / 2;
+    const auto fits = [&](float x) { return x - own >= span.min.x && x + own <= span.max.x; };
+    const bool leftFirst = targetPosition.x < parts.center().x;
+    const float nearer = leftFirst ? left : right;
+    const float farther = leftFirst ? right : left;
+    if (!fits(nearer) && !fits(farther)) return;
+    targetPosition.x = fits(nearer) ? nearer : farther;
   }
 }
 

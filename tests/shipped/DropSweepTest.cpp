@@ -174,9 +174,16 @@ TEST_P(LetGo, AThingComesToRestInSightOnTheStoreyWhereItWasLetGo) {
           note(findings, fmt::format("let go in {} it goes to {}", nameOf(storey.floor), nameOf(target)), foot);
         }
         if (target && target->Is(Type::house)) {
+          const Bounds span = target->get<Collider>()->bounds();
           const float height = landing.y - target->position().y;
-          if (height < -0.02F || height > target->get<Collider>()->bounds().max.y - target->position().y + 0.02F) {
+          if (height < -0.02F || height > span.max.y - target->position().y + 0.02F) {
             note(findings, fmt::format("it lands off the front of {}, at {:.1f}", nameOf(target), there.y), foot);
+          }
+          // Moved aside, it stays within the walls.
+          const float half = apple->size.x / 2, edge = 0.02F;
+          if ((landing.x < foot.x && landing.x - half < span.min.x - edge) ||
+              (landing.x > foot.x && landing.x + half > span.max.x + edge)) {
+            note(findings, fmt::format("it is moved off the end of {}, to {:.1f}", nameOf(target), there.x), foot);
           }
         }
         if (target) landings.try_emplace({target, std::lround(landing.x), std::lround(landing.y)}, foot);
@@ -229,6 +236,79 @@ TEST(LetGoUpstairs, AFigureHeldLowOverTheBedStillGoesToBed) {
   play.up();
   play.wait(1s);
   EXPECT_EQ(gesa->parentContainer.get(), bed);
+}
+
+/// Whether a container is `top`, or lies on it.
+bool onto(const Container* container, const Container* top) {
+  for (; container; container = container->itemBase ? container->itemBase->parentContainer.get() : nullptr) {
+    if (container == top) return true;
+  }
+  return false;
+}
+
+// The tops of furniture just under an upper floor: a thing whose picture is held just above one goes onto it, also a
+// long one, which is carried on end and held up by the middle of its picture.
+TEST(LetGoUnderAFloor, AThingHeldJustAboveATopGoesOntoIt) {
+  struct Case {
+    const char* country;
+    const char* onIt;  ///< Something on the top, or the top itself.
+  };
+  constexpr float above = 0.25F;
+  // Carried things are drawn lifted by this much above their foot.
+  constexpr float lift = 0.5F;
+
+  for (const Case& place : {Case{"Hallig", "fridge/Top"}, Case{"Hallig", "toothbrush"}, Case{"France", "palette"}}) {
+    for (const char* thing : {"apple", "flower_tulip"}) {
+      SCOPED_TRACE(fmt::format("{} by {} in {}", thing, place.onIt, place.country));
+      Play play(PlayOptions{.country = place.country, .size = {320, 180}});
+      play.look(place.onIt);
+      const bool isTop = std::string_view(place.onIt).find('/') != std::string_view::npos;
+      const Container* top = isTop ? Play::get<Container>(place.onIt) : Play::item(place.onIt)->parentContainer.get();
+      const Ref<ItemBase> held = makeItemAt(&ground(), thing, {top->position().x, 0.5F, 0});
+      ASSERT_TRUE(held);
+      play.step(1);
+      play.down(0, Point(held));
+      play.glide(0, Point(held).shifted(0, 0.5F));
+      ASSERT_TRUE(held->portableItem->raycaster);
+      const Vec3 grip = held->portableItem->touchOffset;
+      play.glide(0, Point::world(top->position().x + grip.x, top->position().y + above - lift + grip.y));
+      play.up();
+      play.wait(1s);
+      EXPECT_TRUE(onto(held->parentContainer, top)) << "it went to " << nameOf(held->parentContainer);
+    }
+  }
+}
+
+// A basket set down on the land just in front of a house: a thing held over it goes in, even when its picture is
+// already above the house's front edge.
+TEST(LetGoBeforeAHouse, AThingHeldOverABasketInFrontOfTheHouseGoesIn) {
+  constexpr float lift = 0.5F;
+
+  Play play(PlayOptions{.country = "Hallig", .size = {320, 180}});
+  play.look("hallig_house");
+  const ItemBase* house = Play::item("hallig_house");
+  const float edge = house->position().y;
+  for (const float inFront : {1.F, 0.8F, 0.6F}) {
+    const Vec3 at{house->position().x - 3, edge - inFront, 0};
+    const Ref<ItemBase> basket = makeItemAt(&ground(), "basket", at);
+    const Ref<ItemBase> apple = makeItemAt(&ground(), "apple", at + Vec3(4, 0, 0));
+    ASSERT_TRUE(basket && apple);
+    play.step(1);
+    play.down(0, Point(apple));
+    play.glide(0, Point(apple).shifted(0, 0.5F));
+    ASSERT_TRUE(apple->portableItem->raycaster);
+    const Vec3 grip = apple->portableItem->touchOffset;
+    for (float foot = edge - lift + 0.05F; foot < edge; foot += 0.1F) {
+      play.move(0, Point::world(at.x + grip.x, foot + grip.y));
+      const Container* target = apple->portableItem->raycaster->targetContainer;
+      EXPECT_EQ(target ? target->itemBase.get() : nullptr, basket.get())
+          << inFront << " in front of the house, let go at " << foot << ", it goes to " << nameOf(target);
+    }
+    play.up();
+    play.wait(1s);
+    EXPECT_EQ(apple->parentContainer ? apple->parentContainer->itemBase.get() : nullptr, basket.get());
+    consumeItem(basket);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LetGo, testing::ValuesIn(countryNames),
