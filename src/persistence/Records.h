@@ -26,6 +26,7 @@ struct ItemData {
   int sortingOrder = 0;
   std::string frontWheelSprite = "undefined";
   std::string rearWheelSprite = "undefined";
+  bool facesLeft = false;  ///< A vehicle last driven to the left, which stays turned that way.
 };
 
 struct ContainerData {

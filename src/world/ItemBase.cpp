@@ -77,6 +77,7 @@ void ItemBase::Init(Container* containerParent, std::shared_ptr<ItemData> data) 
   targetPosition = {itemData->xPos, itemData->yPos, itemData->zPos};
   if (sortingGroup) sortingGroup->order = itemData->sortingOrder;
   restoreOwnContainers(this);
+  if (vehicleBase) vehicleBase->RestoreFacing(itemData->facesLeft);
   containerParent->AddItem(this);
   SetZeroRotation();
   ScaleToDefault();
@@ -166,6 +167,7 @@ void ItemBase::SetItemData() {
   itemData->yPos = targetPosition.y;
   itemData->zPos = targetPosition.z;
   if (sortingGroup) itemData->sortingOrder = sortingGroup->order;
+  if (vehicleBase) itemData->facesLeft = vehicleBase->direction == VehicleBase::Direction::left;
   if (World::instance && World::instance->activeCountry) World::instance->activeCountry->SaveCameraPosition();
   WorldDataService::SaveData();
 }
