@@ -20,6 +20,7 @@
 #include "support/Process.h"
 #include "world/Container.h"
 #include "world/Country.h"
+#include "world/PortableItem.h"
 #include "world/World.h"
 
 namespace ringland {
@@ -94,7 +95,11 @@ std::vector<Placed> placesIn(std::string_view countryName) {
     if (!item->object()->isBelow((*country)->object())) continue;
     // What lies in no container is part of another thing, or a plant's fruit, which grows again at each start.
     if (!item->parentContainer || !item->parentContainer->Holds(item)) continue;
-    places.push_back({item->name(), item->Holder()->name(), Vec2(item->position())});
+    // Where it is drawn: a thing sunk in the water may be drawn on the bottom from an object at the surface.
+    const Object* picture = item->portableItem && item->portableItem->spriteHolder
+                                ? item->portableItem->spriteHolder.get()
+                                : item->object();
+    places.push_back({item->name(), item->Holder()->name(), Vec2(picture->position())});
   }
   return places;
 }
