@@ -27,6 +27,9 @@ struct ItemData {
   std::string frontWheelSprite = "undefined";
   std::string rearWheelSprite = "undefined";
   bool facesLeft = false;  ///< A vehicle last driven to the left, which stays turned that way.
+  /// Where a machine's moving part was left: a crane's hook box, or in `partX` how far a ferris wheel has turned.
+  float partX = 0;
+  float partY = 0;
 };
 
 struct ContainerData {

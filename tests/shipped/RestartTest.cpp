@@ -126,9 +126,10 @@ std::vector<std::string> moved(std::vector<Placed> before, std::vector<Placed> a
   return lines;
 }
 
-/// Rough play that drives vehicles to the left, and has a cash machine push out a note.
+/// Rough play that drives a car to the left, has a cash machine push out a note and a flower picked, and lifts a
+/// jellyfish with the crane.
 TEST(Restart, EveryThingKeepsItsHolderAndPlace) {
-  const std::pair<const char*, std::uint64_t> plays[] = {{"USA", 1}, {"USA", 3}};
+  const std::pair<const char*, std::uint64_t> plays[] = {{"USA", 1}, {"USA", 3}, {"Hallig", 16}};
   for (const auto& [country, seed] : plays) {
     SCOPED_TRACE(fmt::format("{}, seed {}", country, seed));
     Play play({.country = country, .seed = seed});
