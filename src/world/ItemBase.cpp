@@ -81,6 +81,8 @@ void ItemBase::Init(Container* containerParent, std::shared_ptr<ItemData> data) 
   containerParent->AddItem(this);
   SetZeroRotation();
   ScaleToDefault();
+  // A figure that came out of a car turned round stays turned, and a thing in a hand as the hand holds it.
+  if (!vehicleBase && itemData->facesLeft) object()->setLocalScaleX(-1);
   renewableContainerID = itemData->renewableContainerID;
   if (!renewableContainerID.empty()) RenewableItemStorage::GetParentContainer(renewableContainerID, this);
 }
@@ -167,7 +169,8 @@ void ItemBase::SetItemData() {
   itemData->yPos = targetPosition.y;
   itemData->zPos = targetPosition.z;
   if (sortingGroup) itemData->sortingOrder = sortingGroup->order;
-  if (vehicleBase) itemData->facesLeft = vehicleBase->direction == VehicleBase::Direction::left;
+  itemData->facesLeft =
+      vehicleBase ? vehicleBase->direction == VehicleBase::Direction::left : object()->localScale().x < 0;
   if (World::instance && World::instance->activeCountry) World::instance->activeCountry->SaveCameraPosition();
   WorldDataService::SaveData();
 }

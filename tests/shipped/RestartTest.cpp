@@ -127,9 +127,9 @@ std::vector<std::string> moved(std::vector<Placed> before, std::vector<Placed> a
 }
 
 /// Rough play that drives a car to the left, has a cash machine push out a note and a flower picked, and lifts a
-/// jellyfish with the crane.
+/// jellyfish with the crane, and leaves a girl turned round with an orange in her hand.
 TEST(Restart, EveryThingKeepsItsHolderAndPlace) {
-  const std::pair<const char*, std::uint64_t> plays[] = {{"USA", 1}, {"USA", 3}, {"Hallig", 16}};
+  const std::pair<const char*, std::uint64_t> plays[] = {{"USA", 1}, {"USA", 3}, {"Hallig", 16}, {"India", 37}};
   for (const auto& [country, seed] : plays) {
     SCOPED_TRACE(fmt::format("{}, seed {}", country, seed));
     Play play({.country = country, .seed = seed});
