@@ -254,6 +254,8 @@ void PortableItem::Deactivate() {
   const bool switched = activatableItem && (!activatableItem->dragable ||
                                             activatableItem->lastToggleState != activatableItem->toggleState);
   if (switched || !parentContainer || parentContainer->Is(Type::water)) {
+    // A lift still under way would raise it again, a sunk thing out of the water.
+    cancelTweens(spriteHolder);
     spriteHolder->setLocalPosition(defaultSpriteHolderPosition);
     if (isLifted(*this)) tween(spriteHolder).scale(Vec2(1), lowerTime).ease(Ease::outBack);
     itemState = ItemState::inactive;

@@ -27,9 +27,12 @@ void showOnly(const std::vector<Ref<Object>>& objects, std::size_t shown) {
   for (std::size_t i = 0; i < objects.size(); ++i) objects[i]->setActive(i == shown);
 }
 
-void slideOut(Object* paper, float slotY, float outY) {
-  paper->setLocalPosition({0, slotY, 0});
-  tween(paper).moveLocalY(outY, dispensingTime).ease(Ease::outCubic);
+/// It stays out after a restart too, where a child can take it.
+void slideOut(ItemBase* paper, float slotY, float outY) {
+  paper->object()->setLocalPosition({0, slotY, 0});
+  tween(paper->object()).moveLocalY(outY, dispensingTime).ease(Ease::outCubic);
+  paper->SetTargetPosition({0, outY, paper->targetPosition.z});
+  paper->SetItemData();
 }
 
 }  // namespace
@@ -83,7 +86,7 @@ void CashPoint::OnClick() {
 
   if (!moneyHolder) return;
   if (moneyHolder->items.empty()) return play(empty);
-  slideOut(moneyHolder->items.front()->object(), slotY, outY);
+  slideOut(moneyHolder->items.front(), slotY, outY);
   sound->play();
 }
 
@@ -104,17 +107,17 @@ void TicketPoint::OnClick() {
     empty->play();
     soundEmpty->play();
   } else {
-    RollOut(ticketHolder->items.front()->object());
+    RollOut(ticketHolder->items.front());
   }
 }
 
-void TicketPoint::RollOut(Object* ticket) {
+void TicketPoint::RollOut(ItemBase* ticket) {
   constexpr float slotY = 18.12F;
   constexpr float outY = 17;
 
   slideOut(ticket, slotY, outY);
-  ticket->setLocalScale({1, 0});
-  tween(ticket).scaleY(1, dispensingTime).ease(Ease::outCubic);
+  ticket->object()->setLocalScale({1, 0});
+  tween(ticket->object()).scaleY(1, dispensingTime).ease(Ease::outCubic);
   soundTicket->play();
   soundLaugh->play();
 }

@@ -53,7 +53,7 @@ class TicketPoint : public SwitchBase {
   void OnClick();
 
  private:
-  void RollOut(Object* ticket);
+  void RollOut(ItemBase* ticket);
 };
 
 /// Every tap shows its next screen.

@@ -157,12 +157,15 @@ void VehicleBase::update() {
   }
   if (animal) animal->SyncSeat();
   if (spume) spume->object()->setPosition({position().x, World::waterway - waterwayOffset, position().z});
-  if (free) KeepRecordUpToDate();
+  if (free || Is(VehicleType::LandVehicle)) KeepRecordUpToDate();
 }
 
 // The game may be saved at any moment of a drive, and a vehicle rolls on a little after it counts as stopped.
+// A car also settles on its springs after its wheels first touched the road.
 void VehicleBase::KeepRecordUpToDate() {
-  if (parentContainer && itemData) itemData->xPos = targetPosition.x = object()->localPosition().x;
+  if (!parentContainer || !itemData) return;
+  itemData->xPos = targetPosition.x = object()->localPosition().x;
+  if (Is(VehicleType::LandVehicle)) itemData->yPos = targetPosition.y = object()->localPosition().y;
 }
 
 void VehicleBase::SetRaycast() {
@@ -206,8 +209,15 @@ void VehicleBase::Land() {
 void VehicleBase::setDirection(Direction newDir) {
   if (newDir != lastDirection) forceBrake = false;
   direction = lastDirection = newDir;
+  if (itemData) itemData->facesLeft = direction == Direction::left;
   RotateTextLabel(Facing());
   RotateVehicleContent();
+}
+
+void VehicleBase::RestoreFacing(bool facesLeft) {
+  if (!facesLeft) return;
+  setDirection(Direction::left);
+  object()->setLocalScaleX(Facing());
 }
 
 void VehicleBase::freezeBodys() {
@@ -222,6 +232,8 @@ void VehicleBase::freezeBodys() {
     wheel->toggleWheelCollider(false);
     wheel->toggleTrail(false);
   }
+  // Where it stops now, it stands after a restart.
+  if (Is(VehicleType::LandVehicle)) KeepRecordUpToDate();
 }
 
 void VehicleBase::activateBodys() {

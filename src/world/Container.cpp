@@ -1,5 +1,7 @@
 #include "world/Container.h"
 
+#include <optional>
+#include <tuple>
 #include <utility>
 
 #include "persistence/PostOffice.h"
@@ -73,11 +75,23 @@ void emptyForGood(Container& container) {
 }
 
 void refillDispenser(Container& dispenser) {
+  // The fresh one lies where the last one lay: a note that a machine has pushed out stays out, ready to be taken.
+  std::optional<Vec2> place;
+  if (const auto& records = dispenser.containerData->items; !records.empty()) {
+    place = Vec2(records.front()->xPos, records.front()->yPos);
+  }
   emptyForGood(dispenser);
   const int limit = dispenser.renewableMaxCount;
   if (limit < 0 || RenewableItemStorage::GetStatus(dispenser.containerID) < limit) {
     dispenser.RenewItemBase(dispenser.renewableItemName, false);
   }
+  ItemBase* fresh = dispenser.newItemBase;
+  if (!place || !fresh || !dispenser.Holds(fresh)) return;
+  const Vec3 rest = fresh->object()->localPosition();
+  if (Vec2(rest) == *place) return;
+  fresh->object()->setLocalPosition({place->x, place->y, rest.z});
+  fresh->SetTargetPosition({place->x, place->y, rest.z});
+  if (fresh->itemData) std::tie(fresh->itemData->xPos, fresh->itemData->yPos) = std::pair(place->x, place->y);
 }
 
 // Mail waits in the bag until another box opens, even when this one was left open: the child may have looked into the

@@ -111,6 +111,8 @@ void RotatableItem::SetDropRotation() {
 
 void RotatableItem::SetUpright() {
   if (!spriteHolder) return;
+  // A flower is made standing on its plant, and lies as drawn once it is let go.
+  RememberRestingPose();
   spriteHolder->setLocalPosition({-size.y, carriedHeight(*this), spriteHolder->localPosition().z});
   spriteHolder->setAngle(-quarterTurn);
 }

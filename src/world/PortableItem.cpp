@@ -33,14 +33,17 @@ void PortableItem::onCreate() {
 
 void PortableItem::onFirstFrame() { CheckLifeBelt(); }
 
-void PortableItem::InitPortableItem(PortableItem* extension) {
+void PortableItem::RememberRestingPose() {
   constexpr float liftHeight = 0.5F;
 
+  if (std::exchange(isInit, true)) return;
+  spriteHolderOffset = liftHeight;
+  if (spriteHolder) defaultSpriteHolderPosition = spriteHolder->localPosition();
+}
+
+void PortableItem::InitPortableItem(PortableItem* extension) {
   portableItem = this;
-  if (!std::exchange(isInit, true)) {
-    spriteHolderOffset = liftHeight;
-    if (spriteHolder) defaultSpriteHolderPosition = spriteHolder->localPosition();
-  }
+  RememberRestingPose();
   if (bottomSprite) {
     bottomBounds = Bounds::around(bottomSprite->object()->localPosition(), bottomSprite->bounds().size());
     destroy(std::exchange(bottomSprite, nullptr)->object()->parent());

@@ -72,6 +72,8 @@ class PortableItem : public ItemBase {
 
   /// Makes it portable and sets the references that say what `extension` is. Calling it again does no harm.
   void InitPortableItem(PortableItem* extension);
+  /// Once, before anything poses the pictures: where they rest, to which a drop brings them back.
+  void RememberRestingPose();
 
   // Picking up. Touch positions are in the world.
   /// With `autoDrop` it looks for a place and drops by itself.

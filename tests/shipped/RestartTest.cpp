@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -19,6 +20,7 @@
 #include "support/Process.h"
 #include "world/Container.h"
 #include "world/Country.h"
+#include "world/PortableItem.h"
 #include "world/World.h"
 
 namespace ringland {
@@ -76,6 +78,67 @@ TEST(Restart, TheRecordsStayTheSameAndTheFilesDoNotGrow) {
     ASSERT_EQ(outline(), records) << "in round " << round;
     play.restart("Hallig");
     ASSERT_LE(sizeOnDisk(), size) << "in round " << round;
+  }
+}
+
+struct Placed {
+  std::string name, holder;
+  Vec2 at;
+};
+
+/// Every thing in a country, with what holds it and where it is.
+std::vector<Placed> placesIn(std::string_view countryName) {
+  const auto country = std::ranges::find(World::instance->countries, countryName, &Country::countryName);
+  std::vector<Placed> places;
+  if (country == World::instance->countries.end()) return places;
+  for (const ItemBase* item : Play::items()) {
+    if (!item->object()->isBelow((*country)->object())) continue;
+    // What lies in no container is part of another thing, or a plant's fruit, which grows again at each start.
+    if (!item->parentContainer || !item->parentContainer->Holds(item)) continue;
+    // Where it is drawn: a thing sunk in the water may be drawn on the bottom from an object at the surface.
+    const Object* picture = item->portableItem && item->portableItem->spriteHolder
+                                ? item->portableItem->spriteHolder.get()
+                                : item->object();
+    places.push_back({item->name(), item->Holder()->name(), Vec2(picture->position())});
+  }
+  return places;
+}
+
+/// What is in one list and has no counterpart in the other, with the same name and holder at much the same place.
+std::vector<std::string> moved(std::vector<Placed> before, std::vector<Placed> after) {
+  constexpr float noise = 0.02F;
+  std::vector<std::string> lines;
+  for (const Placed& thing : before) {
+    const auto same = std::ranges::find_if(after, [&thing](const Placed& other) {
+      return other.name == thing.name && other.holder == thing.holder && std::abs(other.at.x - thing.at.x) <= noise &&
+             std::abs(other.at.y - thing.at.y) <= noise;
+    });
+    if (same != after.end()) {
+      after.erase(same);
+    } else {
+      lines.push_back(
+          fmt::format("{} in {} at {:.2f}, {:.2f} before", thing.name, thing.holder, thing.at.x, thing.at.y));
+    }
+  }
+  for (const Placed& thing : after) {
+    lines.push_back(fmt::format("{} in {} at {:.2f}, {:.2f} after", thing.name, thing.holder, thing.at.x, thing.at.y));
+  }
+  return lines;
+}
+
+/// Rough play that drives a car to the left, has a cash machine push out a note and a flower picked, and lifts a
+/// jellyfish with the crane, and leaves a girl turned round with an orange in her hand.
+TEST(Restart, EveryThingKeepsItsHolderAndPlace) {
+  const std::pair<const char*, std::uint64_t> plays[] = {{"USA", 1}, {"USA", 3}, {"Hallig", 16}, {"India", 37}};
+  for (const auto& [country, seed] : plays) {
+    SCOPED_TRACE(fmt::format("{}, seed {}", country, seed));
+    Play play({.country = country, .seed = seed});
+    RandomPlay(play, seed).run(500);
+    play.wait(5s);
+    const auto before = placesIn(country);
+    play.restart(country);
+    play.wait(5s);
+    EXPECT_THAT(moved(before, placesIn(country)), testing::IsEmpty());
   }
 }
 

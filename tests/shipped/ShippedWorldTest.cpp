@@ -20,6 +20,7 @@
 #include "world/Cover.h"
 #include "world/ItemBases.h"
 #include "world/Lamps.h"
+#include "world/PortableItem.h"
 #include "world/World.h"
 
 namespace ringland {
@@ -170,7 +171,7 @@ TEST_P(ShippedCountry, EveryPortableItemCanBePutOnTheGroundAndStaysThere) {
 struct Rest {
   Ref<Container> container;
   std::string name;
-  Vec3 local{0}, world{0}, saved{0};
+  Vec3 local{0}, world{0}, drawn{0}, saved{0};
   bool listed = false;
 
   explicit Rest(const ItemBase& item)
@@ -178,6 +179,8 @@ struct Rest {
         name(item.name()),
         local(item.object()->localPosition()),
         world(item.position()),
+        drawn(item.portableItem && item.portableItem->spriteHolder ? item.portableItem->spriteHolder->position()
+                                                                   : world),
         saved(item.itemData ? Vec3(item.itemData->xPos, item.itemData->yPos, item.itemData->zPos) : Vec3(0)),
         listed(container && container->containerData &&
                std::ranges::find(container->containerData->items, item.itemData) !=
@@ -195,6 +198,10 @@ std::string moved(const Rest& before, const ItemBase& item) {
   if (glm::distance(after.local, before.local) > tolerance || glm::distance(after.world, before.world) > tolerance) {
     const Vec3 by = after.world - before.world;
     return fmt::format("moved by {:.2f},{:.2f},{:.2f}", by.x, by.y, by.z);
+  }
+  if (glm::distance(Vec2(after.drawn), Vec2(before.drawn)) > tolerance) {
+    const Vec3 by = after.drawn - before.drawn;
+    return fmt::format("is drawn {:.2f},{:.2f} away", by.x, by.y);
   }
   if (glm::distance(after.saved, before.saved) > tolerance || after.listed != before.listed) {
     return fmt::format("is saved at {:.2f},{:.2f}", after.saved.x, after.saved.y);
