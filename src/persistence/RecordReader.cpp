@@ -302,19 +302,12 @@ class Parser {
   }
 
   std::vector<size_t> parseMemberNames(const Class& type) {
-    const int32_t count = in.count();
-    const auto optional = std::ranges::count(type.members, true, &Member::optional);
-    require(std::cmp_less_equal(count, type.members.size()) &&
-                std::cmp_greater_equal(count, type.members.size() - optional),
-            "a class has too many or too few members");
+    require(std::cmp_equal(in.count(), type.members.size()), "a class has too many or too few members");
     std::vector<size_t> order;
-    while (std::cmp_less(order.size(), count)) {
+    while (order.size() < type.members.size()) {
       const size_t index = std::ranges::find(type.members, in.text(), &Member::name) - type.members.begin();
       require(index < type.members.size() && std::ranges::count(order, index) == 0, "an unknown member");
       order.push_back(index);
-    }
-    for (size_t index = 0; index < type.members.size(); ++index) {
-      require(type.members[index].optional || std::ranges::count(order, index) == 1, "a member is missing");
     }
     return order;
   }
@@ -334,12 +327,10 @@ class Parser {
   void parseInstance(int32_t id, std::optional<uint32_t> layoutIndex, int depth) {
     require(layoutIndex.has_value(), "an object borrows its class from something that has none");
     const Layout& layout = *graph.layouts[*layoutIndex];
-    const size_t members = layout.type->members.size();
-    const uint32_t first = graph.values.take(members);
+    const uint32_t first = graph.values.take(layout.memberOrder.size());
     graph.add(id, {.first = first, .count = *layoutIndex, .kind = Object::instance, .type = layout.typeIndex});
     // The block stays where it is while members written in place take more.
     int32_t* const slots = &graph.values[first];
-    if (layout.memberOrder.size() < members) std::fill_n(slots, members, 0);
     for (const size_t index : layout.memberOrder) {
       slots[index] = parseMember(layout.type->members[index].type.primitive, layout.typed, depth);
     }

@@ -61,8 +61,7 @@ class Schema {
          member<&ItemData::renewableContainerID>("renewableContainerID"), nullable<&ItemData::state>("state"),
          member<&ItemData::xPos>("xPos"), member<&ItemData::yPos>("yPos"), member<&ItemData::zPos>("zPos"),
          member<&ItemData::sortingOrder>("sortingOrder"), member<&ItemData::frontWheelSprite>("frontWheelSprite"),
-         member<&ItemData::rearWheelSprite>("rearWheelSprite"), optional<&ItemData::facesLeft>("facesLeft"),
-         optional<&ItemData::partX>("partX"), optional<&ItemData::partY>("partY")}};
+         member<&ItemData::rearWheelSprite>("rearWheelSprite")}};
   }
 
   void describeSideFiles() {
@@ -100,13 +99,6 @@ class Schema {
   Member nullable(std::string_view name) {
     Member result = member<field>(name);
     result.emptyIsNull = true;
-    return result;
-  }
-
-  template <auto field>
-  Member optional(std::string_view name) {
-    Member result = member<field>(name);
-    result.optional = true;
     return result;
   }
 

@@ -53,8 +53,6 @@ struct Member {
   void* (*in)(void* record) = nullptr;  ///< Finds the member in a record. The members of a list class have none.
   bool emptyIsNull = false;
   const Class* list = nullptr;  ///< The class of a list member.
-  /// Added after files were first written: a file may leave it out, and then it reads as zero, false or empty.
-  bool optional = false;
 };
 
 /// A record class, or a list class with the members of ListMember.

@@ -26,10 +26,6 @@ struct ItemData {
   int sortingOrder = 0;
   std::string frontWheelSprite = "undefined";
   std::string rearWheelSprite = "undefined";
-  bool facesLeft = false;  ///< A vehicle last driven to the left, or a thing drawn mirrored, which stays so.
-  /// Where a machine's moving part was left: a crane's hook box, or in `partX` how far a ferris wheel has turned.
-  float partX = 0;
-  float partY = 0;
 };
 
 struct ContainerData {

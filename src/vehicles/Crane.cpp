@@ -1,10 +1,8 @@
 #include "vehicles/Crane.h"
 
-#include <tuple>
 #include <utility>
 
 #include "interaction/SwitchBase.h"
-#include "persistence/Records.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/ParticleSystem.h"
@@ -42,12 +40,6 @@ void Cargo::onFirstFrame() {
   buttonDown->callback = [this] { movingDown(); };
   buttonLeft->callback = [this] { movingLeft(); };
   buttonRight->callback = [this] { movingRight(); };
-  // Where the child left the box: no record holds an x outside the beam.
-  if (itemData && reach.contains({itemData->partX, itemData->partY})) {
-    stringBox->setLocalPosition({itemData->partX, itemData->partY, stringBox->localPosition().z});
-    carriage->setLocalX(itemData->partX);
-    particlePlayable = itemData->partY > reach.min.y;
-  }
 }
 
 void Cargo::lateUpdate() {
@@ -57,7 +49,6 @@ void Cargo::lateUpdate() {
     impact->play();
   }
   if (y <= reach.min.y || y >= reach.max.y) StopMotor();
-  if (itemData) std::tie(itemData->partX, itemData->partY) = std::pair(stringBox->localPosition().x, y);
 }
 
 void Cargo::movingDown() {

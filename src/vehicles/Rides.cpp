@@ -1,7 +1,6 @@
 #include "vehicles/Rides.h"
 
 #include "interaction/CameraController.h"
-#include "persistence/Records.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Animator.h"
@@ -42,8 +41,6 @@ void Ferriswheel::describe(Fields& fields) {
 }
 
 void Ferriswheel::onFirstFrame() {
-  // Turned as far as the child left it.
-  if (Wheel && itemData) Wheel->setAngle(itemData->partX);
   hangCabins(CabinList, PositionList);
   SetGlow(World::isNight());  // Night may have fallen before this country was built.
 }
@@ -94,8 +91,7 @@ void Ferriswheel::snapToPosition() {
   const Seconds time = (target - angle) * timePerDegree;
 
   HoldButton(time, false);
-  tween(Wheel).rotateTo(target, time).ease(Ease::outSine).then([this, target] {
-    if (itemData) itemData->partX = glm::mod(target, fullTurn);
+  tween(Wheel).rotateTo(target, time).ease(Ease::outSine).then([this] {
     rotationState = RotationState::pause;
     hangCabins(CabinList, PositionList);
     StopSounds();

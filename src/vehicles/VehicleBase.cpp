@@ -209,15 +209,8 @@ void VehicleBase::Land() {
 void VehicleBase::setDirection(Direction newDir) {
   if (newDir != lastDirection) forceBrake = false;
   direction = lastDirection = newDir;
-  if (itemData) itemData->facesLeft = direction == Direction::left;
   RotateTextLabel(Facing());
   RotateVehicleContent();
-}
-
-void VehicleBase::RestoreFacing(bool facesLeft) {
-  if (!facesLeft) return;
-  setDirection(Direction::left);
-  object()->setLocalScaleX(Facing());
 }
 
 void VehicleBase::freezeBodys() {

@@ -84,8 +84,6 @@ class VehicleBase : public PortableItem {
   void stopMove() { setState(VehicleState::decelerate); }
   virtual void stopDrive() {}
   void setDirection(Direction newDir);
-  /// Turns a vehicle that is built again from its record the way it was left.
-  void RestoreFacing(bool facesLeft);
   /// Brakes for a damper ahead.
   void SetRaycast();
   void ReportGroundContact();

@@ -77,12 +77,9 @@ void ItemBase::Init(Container* containerParent, std::shared_ptr<ItemData> data) 
   targetPosition = {itemData->xPos, itemData->yPos, itemData->zPos};
   if (sortingGroup) sortingGroup->order = itemData->sortingOrder;
   restoreOwnContainers(this);
-  if (vehicleBase) vehicleBase->RestoreFacing(itemData->facesLeft);
   containerParent->AddItem(this);
   SetZeroRotation();
   ScaleToDefault();
-  // A figure that came out of a car turned round stays turned, and a thing in a hand as the hand holds it.
-  if (!vehicleBase && itemData->facesLeft) object()->setLocalScaleX(-1);
   renewableContainerID = itemData->renewableContainerID;
   if (!renewableContainerID.empty()) RenewableItemStorage::GetParentContainer(renewableContainerID, this);
 }
@@ -169,8 +166,6 @@ void ItemBase::SetItemData() {
   itemData->yPos = targetPosition.y;
   itemData->zPos = targetPosition.z;
   if (sortingGroup) itemData->sortingOrder = sortingGroup->order;
-  itemData->facesLeft =
-      vehicleBase ? vehicleBase->direction == VehicleBase::Direction::left : object()->localScale().x < 0;
   if (World::instance && World::instance->activeCountry) World::instance->activeCountry->SaveCameraPosition();
   WorldDataService::SaveData();
 }

@@ -5,8 +5,6 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <functional>
-#include <tuple>
 
 #include "persistence/RecordEncoding.h"
 #include "persistence/SampleWorld.h"
@@ -95,30 +93,6 @@ TEST(RecordEncoding, RecordsComeBackAsTheyWere) {
 
   const auto rating = deserialize<RatingData>(serialize(RatingData{true, 4}));
   EXPECT_TRUE(rating->rated && rating->sessionCount == 4);
-}
-
-/// Writes the world as a game did whose item records lacked the members that `leftOut` picks.
-std::string writtenWithout(const WorldData& world, const std::function<bool(const nrbf::Member&)>& leftOut) {
-  auto& members = const_cast<nrbf::Class*>(nrbf::findClass("ItemData"))->members;
-  const auto all = members;
-  std::erase_if(members, leftOut);
-  std::string bytes = serialize(world);
-  members = all;
-  return bytes;
-}
-
-TEST(RecordEncoding, AWorldFromBeforeTheLaterMembersIsReadAndOnlyThoseMayBeMissing) {
-  WorldData world = sampleWorld(6);
-  ItemData& car = *world.countries[0]->container[0]->items[1];
-  std::tie(car.facesLeft, car.partX, car.partY) = std::tuple(true, 7.5F, 2);
-  const auto kept = deserialize<WorldData>(serialize(world));
-  const ItemData& read = *kept->countries[0]->container[0]->items[1];
-  EXPECT_EQ(std::tie(read.facesLeft, read.partX, read.partY), std::make_tuple(true, 7.5F, 2.0F));
-
-  const auto older = deserialize<WorldData>(writtenWithout(world, &nrbf::Member::optional));
-  EXPECT_EQ(serialize(*older), serialize(sampleWorld(6)));
-  EXPECT_THROW(deserialize<WorldData>(writtenWithout(world, [](const auto& member) { return member.name == "yPos"; })),
-               BadRecord);
 }
 
 TEST(RecordEncoding, EveryValidFormIsRead) {
