@@ -24,6 +24,22 @@ namespace ringland {
 using ContainerType = Container::ContainerType;
 using SoundState = VehicleSoundEngine::State;
 
+namespace {
+
+/// Whether the wheel stands on the land.
+bool onLand(const Wheel& wheel) {
+  constexpr float slack = 0.1F;
+
+  const Object* tyre = wheel.wheelBody->object();
+  const float reach = wheel.wheelBody->wheelCollider->radius + slack;
+  return std::ranges::any_of(Physics::raycast(Vec2(tyre->position()), Physics::down, reach), [](const Hit& hit) {
+    const auto* surface = hit.get<VehicleCollider>();
+    return surface && surface->type == VehicleCollider::Type::Land;
+  });
+}
+
+}  // namespace
+
 void VehicleBase::describe(Fields& fields) {
   PortableItem::describe(fields);
   fields("vehicleType", vehicleType)("body", body)("frontWheel", frontWheel)("rearWheel", rearWheel);
@@ -165,7 +181,12 @@ void VehicleBase::update() {
 void VehicleBase::KeepRecordUpToDate() {
   if (!parentContainer || !itemData) return;
   itemData->xPos = targetPosition.x = object()->localPosition().x;
-  if (Is(VehicleType::LandVehicle)) itemData->yPos = targetPosition.y = object()->localPosition().y;
+  // Falling, or thrown up by a bump, it is nowhere to be kept.
+  const std::vector<Wheel*> wheels = Wheels();
+  if (Is(VehicleType::LandVehicle) &&
+      (wheels.empty() || std::ranges::any_of(wheels, [](const Wheel* wheel) { return onLand(*wheel); }))) {
+    itemData->yPos = targetPosition.y = object()->localPosition().y;
+  }
 }
 
 void VehicleBase::SetRaycast() {

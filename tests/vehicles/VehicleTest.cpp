@@ -225,6 +225,31 @@ TEST(Vehicle, AnAutosaveUnderWayKeepsItWithItsDriver) {
   fs::remove_all(folder);
 }
 
+// Lifted with its driver and let go, a car drops onto the road on its springs; the game may be saved on the way down.
+TEST(Vehicle, SavedWhileItFallsItComesBackStandingOnTheRoad) {
+  for (const int frames : {2, 8}) {
+    SCOPED_TRACE(frames);
+    Play play;
+    seatSomeone(play, "car");
+    play.wait(1s);
+    const ItemBase* car = Play::item("car");
+    const float road = car->position().y;
+    const Point body = Point(car).shifted(1.5F, -0.6F);
+    play.down(0, body);
+    play.move(0, body.shifted(1.5F, 1.1F));
+    play.move(0, body.shifted(2.5F, -0.4F));
+    play.up();
+    play.step(frames);
+    ASSERT_GT(car->position().y, road + 0.5F);  // Still in the air.
+    const float x = car->position().x;
+    play.restart();
+    play.look(x);
+    play.wait(1s);
+    EXPECT_NEAR(Play::item("car")->position().x, x, 0.1);
+    EXPECT_NEAR(Play::item("car")->position().y, road, 0.1);
+  }
+}
+
 TEST(Vehicle, CarriesItsLoadAndKeepsItOverARestart) {
   Play play("airfield");
   play.look("pickup");
