@@ -97,11 +97,10 @@ void RotatableItem::AddToContainer(float animSpeed) {
   } else if (isRotatable && standsOnEnd(*this, *parentContainer)) {
     poseOnEnd(*this, *parentContainer, animSpeed > 0);
   } else {
-    // Lowered first: in the water that stops what is under way, and it is turned back to lie all the same.
-    if (animSpeed > 0 && !lifeBelt) Deactivate();
     tween(spriteHolder).rotateLocalTo(0, time).ease(Ease::outBack);
     if (animSpeed <= 0) return;
     tween(spriteHolder).moveLocalX(defaultSpriteHolderPosition.x, time).ease(Ease::outCubic);
+    if (!lifeBelt) Deactivate();
   }
 }
 
