@@ -243,8 +243,8 @@ void PortableItem::Activate() {
     spriteHolderOffset = 0;
     return;
   }
-  tween(spriteHolder).scale(Vec2(liftedScale), liftTime).ease(Ease::outBack);
-  tween(spriteHolder).moveLocalY(spriteHolderOffset, liftTime).ease(Ease::outBack);
+  lift = {tween(spriteHolder).scale(Vec2(liftedScale), liftTime).ease(Ease::outBack),
+          tween(spriteHolder).moveLocalY(spriteHolderOffset, liftTime).ease(Ease::outBack)};
 }
 
 void PortableItem::Deactivate() {
@@ -254,8 +254,9 @@ void PortableItem::Deactivate() {
   const bool switched = activatableItem && (!activatableItem->dragable ||
                                             activatableItem->lastToggleState != activatableItem->toggleState);
   if (switched || !parentContainer || parentContainer->Is(Type::water)) {
-    // A lift still under way would raise it again, a sunk thing out of the water.
-    cancelTweens(spriteHolder);
+    // A lift still under way would raise it again, a sunk thing out of the water. Only the lift is stopped: a long
+    // thing let go in the water is turning back to lie flat.
+    for (const Tween& part : lift) part.cancel();
     spriteHolder->setLocalPosition(defaultSpriteHolderPosition);
     if (isLifted(*this)) tween(spriteHolder).scale(Vec2(1), lowerTime).ease(Ease::outBack);
     itemState = ItemState::inactive;

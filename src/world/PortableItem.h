@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
+#include "platform/time/Tween.h"
 #include "world/ItemBase.h"
 
 namespace ringland {
@@ -38,6 +40,7 @@ class PortableItem : public ItemBase {
   bool isPortable = false;  ///< Whether a touch may pick it now.
   bool isInit = false;
   float spriteHolderOffset = 0;  ///< How far it is lifted.
+  std::array<Tween, 2> lift;     ///< The lift's growth and rise, while they run.
   Vec3 defaultSpriteHolderPosition{0};
   Vec3 touchOffset{0};
   float lerpFactor = 0;

@@ -6,6 +6,8 @@
 #include "platform/render/ParticleSystem.h"
 #include "world/DisposableParticle.h"
 #include "world/ItemActions.h"
+#include "world/ItemBases.h"
+#include "world/PortableItem.h"
 #include "world/World.h"
 
 namespace ringland {
@@ -247,6 +249,23 @@ TEST(Water, ThingsFloatHoverAndSinkAndAreFoundSoAgain) {
   EXPECT_EQ(play.containerOf("anchor"), "Ground");
   EXPECT_EQ(play.item("anchor")->environment, ItemBase::Environment::Ground);
   EXPECT_FALSE(play.portable("anchor")->lifeBelt);
+}
+
+// A long thing is carried on end; let go in the water it turns back and floats lying, as it comes back after a restart.
+TEST(Water, ALongThingLetGoInItFloatsLying) {
+  for (const char* name : {"flower_orange", "india_bat", "pinwheel"}) {
+    SCOPED_TRACE(name);
+    Yard play(Yard::quay);
+    ASSERT_TRUE(makeItemAt(floorAt({64, 3}), name, {64, 3, 0}));
+    play.wait(1s);
+    play.drag(name, Point::world(71, 11));
+    play.wait(2s);
+    ASSERT_TRUE(play.item(name)->parentContainer->Is(Container::ContainerType::water));
+    EXPECT_NEAR(play.portable(name)->spriteHolder->localAngle(), 0, 1);
+    play.restart();
+    play.wait(2s);
+    EXPECT_NEAR(play.portable(name)->spriteHolder->localAngle(), 0, 1);
+  }
 }
 
 TEST(Water, NothingComesToLieOnTheEdgeOfTheQuay) {

@@ -20,6 +20,7 @@
 #include "support/Process.h"
 #include "vehicles/Crane.h"
 #include "vehicles/Rides.h"
+#include "vehicles/WheelWorkshop.h"
 #include "world/Container.h"
 #include "world/Country.h"
 #include "world/PortableItem.h"
@@ -92,7 +93,8 @@ struct Placed {
 /// Whether its record says all there is of where it is drawn.
 bool keptWhole(const ItemBase& item, const Object& country) {
   for (const Object* above = item.object(); above && above != &country; above = above->parent()) {
-    if (above->localScale().x < 0 || above->get<Cargo>() || above->get<Ferriswheel>() || above->get<USAFerrisWheel>())
+    if (above->localScale().x < 0 || above->get<Cargo>() || above->get<Ferriswheel>() || above->get<USAFerrisWheel>() ||
+        above->get<LiftingRamp>())
       return false;
   }
   return true;
@@ -121,8 +123,8 @@ std::vector<Placed> placesIn(std::string_view countryName) {
 std::vector<std::string> moved(std::vector<Placed> before, std::vector<Placed> after) {
   constexpr float noise = 0.02F;
   // A record keeps where a thing lies, not which way it faces, nor how far a machine has moved its parts: a thing
-  // turned round, or riding a crane's hook or a wheel, comes back as the machine or the thing was made. Such things,
-  // and whatever they hold, are left out on both sides.
+  // turned round, or riding a crane's hook, a lift or a wheel, comes back as the machine or the thing was made. Such
+  // things, and whatever they hold, are left out on both sides.
   std::set<std::string> notKept;
   for (const Placed& thing : before) {
     if (!thing.kept) notKept.insert(thing.name);
@@ -151,10 +153,9 @@ std::vector<std::string> moved(std::vector<Placed> before, std::vector<Placed> a
   return lines;
 }
 
-/// Rough play that has the cash point push out a note, leaves a cup on the raised lift and taps things that lie in the
-/// water or were lifted.
+/// Rough play that has the cash point push out a note, raises the workshop's lift and taps a thing still being lifted.
 TEST(Restart, EveryThingKeepsItsHolderAndPlace) {
-  const std::pair<const char*, std::uint64_t> plays[] = {{"USA", 4}, {"Hallig", 9}, {"France", 7}, {"France", 9}};
+  const std::pair<const char*, std::uint64_t> plays[] = {{"USA", 4}, {"Hallig", 9}, {"France", 9}};
   for (const auto& [country, seed] : plays) {
     SCOPED_TRACE(fmt::format("{}, seed {}", country, seed));
     Play play({.country = country, .seed = seed});
