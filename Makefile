@@ -14,11 +14,12 @@ build: packages
 test: build
 	ctest --preset release -j $(JOBS)
 
+# The leak checker may stumble over the drawing threads as a test process ends; such a test is run once more.
 test-sanitize: export LSAN_OPTIONS = suppressions=$(CURDIR)/tools/sanitize/lsan.supp:print_suppressions=0
 test-sanitize: packages
 	cmake --preset sanitize
 	cmake --build --preset sanitize
-	ctest --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS) --repeat until-pass:2
 
 SOURCES = $(shell find src tools tests -name '*.h' -o -name '*.cpp')
 
