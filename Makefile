@@ -14,12 +14,13 @@ build: packages
 test: build
 	ctest --preset release -j $(JOBS)
 
-# The leak checker may stumble over the drawing threads as a test process ends; such a test is run once more.
-test-sanitize: export LSAN_OPTIONS = suppressions=$(CURDIR)/tools/sanitize/lsan.supp:print_suppressions=0
+# The leak checker leaves out thread-local storage: the software drawing library's dynamic TLS made its scan crash as a
+# test process ended.
+test-sanitize: export LSAN_OPTIONS = suppressions=$(CURDIR)/tools/sanitize/lsan.supp:print_suppressions=0:use_tls=0
 test-sanitize: packages
 	cmake --preset sanitize
 	cmake --build --preset sanitize
-	ctest --preset sanitize -j $(JOBS) --repeat until-pass:2
+	ctest --preset sanitize -j $(JOBS)
 
 SOURCES = $(shell find src tools tests -name '*.h' -o -name '*.cpp')
 
