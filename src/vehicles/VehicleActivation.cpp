@@ -105,7 +105,12 @@ void VehicleBase::SetPositionAndSortingorder(std::string_view layerName) {
 }
 
 void VehicleBase::setInactive() {
-  if (destroyed() || !parentContainer) return;
+  if (destroyed()) return;
+  // A boat or an aircraft under way lies in no container. When another vehicle is driven off meanwhile (a finger that
+  // was already down let a figure go into it), it is put back where it is, else it would go on with nobody at the
+  // wheel, out of every list, and be lost at the next save.
+  if (!parentContainer) ResetToGroundContainer();
+  if (!parentContainer) return;
   targetPosition = object()->localPosition();
   SetItemData();
   if (!CanDriveIn(parentContainer)) return;

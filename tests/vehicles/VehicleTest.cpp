@@ -347,6 +347,29 @@ TEST(DriveButtons, OneHeldWhileAnotherFingerSeatsSomeoneElsewhereLetsGoOfTheWorl
   EXPECT_FALSE(UI::pressUIElement);
 }
 
+// A finger that was down before the ride began may still seat someone in another vehicle while the first one flies.
+TEST(DriverSeat, ASecondVehicleDrivenOffMidFlightPutsTheFirstBackWhereItIs) {
+  Play play("airfield");
+  seatSomeone(play, "helicopter");
+  const VehicleBase* helicopter = Play::get<VehicleBase>("helicopter");
+  const VehicleBase* jet = Play::get<VehicleBase>("jet");
+  const ItemBase* pilot = bystander(jet);
+  play.look((pilot->position().x + jet->position().x) / 2);
+
+  play.down(1, pilot);
+  play.down(0, "DriveLeft");
+  ASSERT_TRUE(play.waitUntil([helicopter] { return !helicopter->parentContainer; }, 10s));
+  play.glide(1, Point("jet/DriverSeat").shifted(0, 0.3F));
+  play.up(1);
+  play.up(0);
+  play.wait(3s);
+  ASSERT_EQ(Vehicles::activeVehicle, jet);
+  EXPECT_TRUE(helicopter->parentContainer);
+  EXPECT_THAT(brokenInvariants(), IsEmpty());
+  play.restart();
+  EXPECT_EQ(Play::count("helicopter"), 1);
+}
+
 TEST(DriverSeat, ANewDriverOrASecondVehicleThrowsTheFirstDriverOut) {
   Play play("airfield");
   const std::string first = seatSomeone(play, "jet");
